@@ -3,6 +3,7 @@
 #include "records/DatabaseError.h"
 #include "records/Schema.h"
 #include "records/Statement.h"
+#include "records/Transaction.h"
 
 #include <sqlite3.h>
 
@@ -33,9 +34,12 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix)
 // Another window's edit holds the file for moments; wait that long rather than fail.
 constexpr std::chrono::seconds BusyTimeout{5};
 
+// The new file after a set-aside carries the name it set aside until the user restores a
+// backup (which replaces the whole file, this table too) or chooses to start afresh.
+constexpr std::string_view SetAsideTable = "set_aside";
+
 void Configure(Connection& connection)
 {
-    connection.SetBusyTimeout(BusyTimeout);
     connection.Execute("PRAGMA foreign_keys = ON");
     // WAL lets one window read while another writes. Where the medium has no shared
     // memory the file keeps its rollback journal, which works with one process at a time.
@@ -44,12 +48,27 @@ void Configure(Connection& connection)
     connection.Execute("PRAGMA synchronous = FULL");
 }
 
-// Whether SQLite's quick check passes: any answer but one row "ok" counts as damage, as
-// does a file that is no database at all (SQLITE_NOTADB at the first read).
-bool LooksSound(Connection& connection)
+// Opens an existing file with the busy timeout set before anything reads it: another
+// process may be making or migrating it.
+Connection OpenExisting(const fs::path& path, OpenMode mode)
+{
+    Connection connection = Connection::Open(path, mode);
+    connection.SetBusyTimeout(BusyTimeout);
+    return connection;
+}
+
+enum class CheckDepth {
+    Quick, // every opening: pages and structure
+    Full,  // before a backup: indexes against their tables too
+};
+
+// Whether SQLite's check passes: any answer but one row "ok" counts as damage, as does a
+// file that is no database at all (SQLITE_NOTADB at the first read). The full check stops
+// at its first finding.
+bool LooksSound(Connection& connection, CheckDepth depth)
 {
     try {
-        Statement check(connection, "PRAGMA quick_check");
+        Statement check(connection, depth == CheckDepth::Full ? "PRAGMA integrity_check(1)" : "PRAGMA quick_check(1)");
         return check.Step() && check.Text(0) == "ok" && !check.Step();
     } catch (const DatabaseError& error) {
         if (error.PrimaryCode() == SQLITE_BUSY || error.PrimaryCode() == SQLITE_CANTOPEN
@@ -58,6 +77,41 @@ bool LooksSound(Connection& connection)
         return false;
     }
 }
+
+// The file at path opened and checked; nothing when there is none or it is damaged.
+std::optional<Connection> OpenIfSound(const fs::path& path, CheckDepth depth)
+{
+    if (!fs::exists(path))
+        return std::nullopt;
+    try {
+        Connection connection = OpenExisting(path, OpenMode::ReadWrite);
+        if (LooksSound(connection, depth))
+            return connection;
+    } catch (const DatabaseError& error) {
+        // Gone since the look above: another opening set it aside.
+        if (error.PrimaryCode() == SQLITE_CANTOPEN && !fs::exists(path))
+            return std::nullopt;
+        if (error.PrimaryCode() != SQLITE_NOTADB && error.PrimaryCode() != SQLITE_CORRUPT)
+            throw;
+    }
+    return std::nullopt;
+}
+
+// Openings that find no file, or a damaged one, hold this while they decide: an exclusive
+// transaction on a small database of its own beside the records, which SQLite locks alike
+// on every platform and which a crash releases.
+class DecisionLock {
+public:
+    explicit DecisionLock(const fs::path& records)
+        : m_connection(Connection::Open(WithSuffix(records, ".lock"), OpenMode::ReadWriteCreate))
+    {
+        m_connection.SetBusyTimeout(BusyTimeout * 2);
+        m_connection.Execute("BEGIN EXCLUSIVE");
+    }
+
+private:
+    Connection m_connection; // closing it ends the transaction and frees the lock
+};
 
 std::string SetAsideStamp(const Moment& now)
 {
@@ -83,6 +137,27 @@ fs::path SetAside(const fs::path& path, const Moment& now)
     return target;
 }
 
+void MarkAwaitingChoice(Connection& connection, const fs::path& setAside)
+{
+    Transaction transaction(connection);
+    connection.Execute("CREATE TABLE " + std::string(SetAsideTable) + " (file TEXT NOT NULL)");
+    Statement insert(connection, "INSERT INTO " + std::string(SetAsideTable) + " (file) VALUES (?)");
+    insert.Bind(1, Utf8Path(setAside.filename()));
+    insert.Step();
+    transaction.Commit();
+}
+
+// The name of the file set aside, while the records wait for the user's choice.
+std::optional<std::string> AwaitedChoice(Connection& connection)
+{
+    Statement table(connection, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?");
+    table.Bind(1, SetAsideTable);
+    if (!table.Step())
+        return std::nullopt;
+    Statement file(connection, "SELECT file FROM " + std::string(SetAsideTable));
+    return file.Step() ? file.Text(0) : std::string();
+}
+
 std::string BackupName(const CivilDate& date)
 {
     char text[32];
@@ -105,6 +180,11 @@ bool IsBackupName(const std::string& name)
     return true;
 }
 
+fs::path DailyBackupPath(const fs::path& path, const CivilDate& date)
+{
+    return path.parent_path() / BackupFolderName / BackupName(date);
+}
+
 // Copies every page of source's main database into destination's, in one step.
 void CopyDatabase(Connection& source, Connection& destination)
 {
@@ -113,6 +193,15 @@ void CopyDatabase(Connection& source, Connection& destination)
         ThrowUnlessOk(destination.Handle(), sqlite3_errcode(destination.Handle()), "backup");
     sqlite3_backup_step(backup, -1);
     ThrowUnlessOk(destination.Handle(), sqlite3_backup_finish(backup), "backup");
+}
+
+// Removes a file with what SQLite keeps beside it; one that will not go is left.
+void RemoveWithCompanions(const fs::path& path)
+{
+    std::error_code ignored;
+    fs::remove(path, ignored);
+    for (const auto suffix : CompanionSuffixes)
+        fs::remove(WithSuffix(path, suffix), ignored);
 }
 
 // Copies a crash left behind, once they are old enough not to be another window's work.
@@ -128,12 +217,13 @@ void RemovePartialBackups(const fs::path& folder)
     }
 }
 
-fs::path MakeDailyBackup(Connection& connection, const fs::path& path, const Moment& now)
+// Called only for a file that passed the full check today.
+fs::path MakeDailyBackup(Connection& connection, const fs::path& path, const CivilDate& today)
 {
-    const fs::path folder = path.parent_path() / BackupFolderName;
-    const fs::path target = folder / BackupName(now.date);
+    const fs::path target = DailyBackupPath(path, today);
     if (fs::exists(target))
         return {};
+    const fs::path folder = target.parent_path();
     fs::create_directories(folder);
     // Written under a name no listing counts, then renamed: a crash leaves no half backup.
     // The name is this opening's own, since a second window may be making the same backup.
@@ -141,14 +231,17 @@ fs::path MakeDailyBackup(Connection& connection, const fs::path& path, const Mom
     {
         Connection copy = Connection::Open(partial, OpenMode::ReadWriteCreate);
         CopyDatabase(connection, copy);
+        // A backup is only ever read: in rollback mode, reading it leaves no -wal or -shm.
+        copy.Execute("PRAGMA journal_mode = DELETE");
     }
     fs::rename(partial, target);
     RemovePartialBackups(folder);
 
-    const auto backups = BackupsOf(path);
+    // Today's backup is always kept, even when a clock set wrong earlier left later names.
+    const auto backups = BackupsOf(path, today);
     for (std::size_t i = BackupsKept; i < backups.size(); ++i) {
-        std::error_code ignored; // an old backup that will not go is no reason to fail
-        fs::remove(backups[i], ignored);
+        if (backups[i] != target)
+            RemoveWithCompanions(backups[i]);
     }
     return target;
 }
@@ -157,11 +250,25 @@ fs::path MakeDailyBackup(Connection& connection, const fs::path& path, const Mom
 // later program's file, which is not written to at all, not even its journal mode.
 bool PrepareForUse(Connection& connection)
 {
-    connection.SetBusyTimeout(BusyTimeout);
     if (connection.QueryInt("PRAGMA user_version") > CurrentSchemaVersion())
         return false;
     Configure(connection);
     return Migrate(connection) != SchemaState::TooNew;
+}
+
+std::vector<fs::path> SoundBackups(const fs::path& path, const CivilDate& today)
+{
+    std::vector<fs::path> sound;
+    for (const fs::path& backup : BackupsOf(path, today)) {
+        try {
+            Connection connection = OpenExisting(backup, OpenMode::ReadOnly);
+            if (LooksSound(connection, CheckDepth::Full))
+                sound.push_back(backup);
+        } catch (const std::exception&) {
+            // Not offered: it would not restore.
+        }
+    }
+    return sound;
 }
 
 } // namespace
@@ -171,7 +278,7 @@ fs::path RecordsPathBeside(const fs::path& settingsFile)
     return settingsFile.parent_path() / RecordsFileName;
 }
 
-std::vector<fs::path> BackupsOf(const fs::path& path)
+std::vector<fs::path> BackupsOf(const fs::path& path, const CivilDate& today)
 {
     std::vector<fs::path> backups;
     std::error_code error;
@@ -179,7 +286,17 @@ std::vector<fs::path> BackupsOf(const fs::path& path)
         if (item.is_regular_file() && IsBackupName(item.path().filename().string()))
             backups.push_back(item.path());
     }
-    std::sort(backups.begin(), backups.end(), [](const fs::path& a, const fs::path& b) { return a > b; });
+    const std::string todays = BackupName(today);
+    const auto newerFirst = [&](const fs::path& a, const fs::path& b) {
+        const std::string nameA = a.filename().string();
+        const std::string nameB = b.filename().string();
+        const bool futureA = nameA > todays;
+        const bool futureB = nameB > todays;
+        if (futureA != futureB)
+            return futureB;
+        return nameA > nameB;
+    };
+    std::sort(backups.begin(), backups.end(), newerFirst);
     return backups;
 }
 
@@ -195,74 +312,93 @@ OpenedRecords OpenRecords(const fs::path& path, const Moment& now)
     // The settings folder may not be there yet on a first start that never saved.
     if (path.has_parent_path())
         fs::create_directories(path.parent_path());
-    const bool existed = fs::exists(path);
-    if (!existed)
-        report.state = OpenReport::State::Created;
+    // The first opening of a day, which backs the file up, looks at every index as well.
+    const CheckDepth depth = fs::exists(DailyBackupPath(path, now.date)) ? CheckDepth::Quick : CheckDepth::Full;
 
-    std::optional<Connection> connection;
-    if (existed) {
-        try {
-            connection = Connection::Open(path, OpenMode::ReadWrite);
-            if (!LooksSound(*connection))
-                connection.reset();
-        } catch (const DatabaseError& error) {
-            if (error.PrimaryCode() != SQLITE_NOTADB && error.PrimaryCode() != SQLITE_CORRUPT)
-                throw;
-            connection.reset();
-        }
+    std::optional<Connection> connection = OpenIfSound(path, depth);
+    // Held until the file it decided on is ready, so no other opening finds it half made.
+    std::optional<DecisionLock> lock;
+    if (!connection) {
+        lock.emplace(path);
+        // Another opening may have set the file aside, or made it, while this one waited.
+        connection = OpenIfSound(path, depth);
         if (!connection) {
-            report.state = OpenReport::State::SetAside;
-            report.setAsidePath = SetAside(path, now);
+            if (fs::exists(path)) {
+                report.setAsideNow = true;
+                report.setAsidePath = SetAside(path, now);
+            } else {
+                report.state = OpenReport::State::Created;
+            }
+            connection = Connection::Open(path, OpenMode::ReadWriteCreate);
+            connection->SetBusyTimeout(BusyTimeout);
+            if (report.setAsideNow)
+                MarkAwaitingChoice(*connection, report.setAsidePath);
         }
     }
-    if (!connection)
-        connection = Connection::Open(path, OpenMode::ReadWriteCreate);
 
     if (!PrepareForUse(*connection)) {
         report.state = OpenReport::State::TooNew;
         return {nullptr, report};
     }
+    lock.reset();
+    if (const auto setAside = AwaitedChoice(*connection)) {
+        report.state = OpenReport::State::SetAside;
+        report.setAsidePath = path.parent_path() / fs::path(std::u8string(setAside->begin(), setAside->end()));
+        report.backups = SoundBackups(path, now.date);
+        return {std::make_unique<EntryStore>(std::move(*connection)), report};
+    }
     if (report.state == OpenReport::State::Opened) {
         // A backup that cannot be made (a full disk) must not keep the user from the records.
         try {
-            report.backupMade = MakeDailyBackup(*connection, path, now);
+            report.backupMade = MakeDailyBackup(*connection, path, now.date);
         } catch (const std::exception& error) {
             report.backupProblem = error.what();
         }
     }
-    report.backups = BackupsOf(path);
+    report.backups = BackupsOf(path, now.date);
     return {std::make_unique<EntryStore>(std::move(*connection)), report};
 }
 
-std::unique_ptr<EntryStore> OpenRecordsIfSound(const fs::path& path, const Moment& now)
+SoundRecords OpenRecordsIfSound(const fs::path& path, const Moment& now)
 {
+    SoundRecords found;
     try {
-        if (!fs::exists(path))
-            return nullptr;
-        Connection connection = Connection::Open(path, OpenMode::ReadWrite);
-        connection.SetBusyTimeout(BusyTimeout);
-        if (!LooksSound(connection) || !PrepareForUse(connection))
-            return nullptr;
-        try {
-            MakeDailyBackup(connection, path, now);
-        } catch (const std::exception&) {
-            // As for OpenRecords: the records open without the day's backup.
+        const CheckDepth depth = fs::exists(DailyBackupPath(path, now.date)) ? CheckDepth::Quick : CheckDepth::Full;
+        std::optional<Connection> connection = OpenIfSound(path, depth);
+        if (!connection || !PrepareForUse(*connection))
+            return found;
+        if (AwaitedChoice(*connection)) {
+            found.awaitsChoice = true;
+            return found;
         }
-        return std::make_unique<EntryStore>(std::move(connection));
+        try {
+            MakeDailyBackup(*connection, path, now.date);
+        } catch (const std::exception& error) {
+            found.backupProblem = error.what(); // as for OpenRecords: the records open anyway
+        }
+        found.store = std::make_unique<EntryStore>(std::move(*connection));
     } catch (const std::exception&) {
-        return nullptr;
+        found.store.reset();
     }
+    return found;
 }
 
 void RestoreFromBackup(EntryStore& store, const fs::path& backup)
 {
-    Connection source = Connection::Open(backup, OpenMode::ReadOnly);
-    if (!LooksSound(source))
+    Connection source = OpenExisting(backup, OpenMode::ReadOnly);
+    if (!LooksSound(source, CheckDepth::Full))
         throw DatabaseError(SQLITE_CORRUPT, "the backup " + Utf8Path(backup) + " is damaged");
     if (source.QueryInt("PRAGMA user_version") > CurrentSchemaVersion())
         throw DatabaseError(SQLITE_ERROR, "the backup " + Utf8Path(backup) + " was written by a later program");
     CopyDatabase(source, store.connection());
+    // The copy brings the backup's rollback mode along: the records go on in WAL.
+    Configure(store.connection());
     Migrate(store.connection());
+}
+
+void StartAfresh(EntryStore& store)
+{
+    store.connection().Execute("DROP TABLE IF EXISTS " + std::string(SetAsideTable));
 }
 
 } // namespace tenvik::records

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <random>
 #include <thread>
 
@@ -111,6 +113,49 @@ TEST_F(ProcessTest, AWriterKilledMidEditLeavesOnlyWholeEdits)
     // The kills did not all land before the first commit.
     EXPECT_GT(rounds, 10);
     RecordProperty("rounds", rounds);
+}
+
+// Openings started together on a new profile, or on a damaged file: every one of them opens
+// the records, and one file is made, or one set aside, not two.
+TEST_F(ProcessTest, OpeningsAtOnceAgreeOnWhatTheyFound)
+{
+    constexpr int Openers = 3;
+    const auto opener = [&] {
+        return [&] {
+            auto opened = OpenRecords(Path(), testing::TestMoment);
+            if (opened.report.state == OpenReport::State::SetAside)
+                return opened.report.setAsideNow ? 10 : 11;
+            return opened.report.state == OpenReport::State::TooNew ? 2 : 0;
+        };
+    };
+    const auto runTogether = [&] {
+        std::vector<std::unique_ptr<testing::ChildProcess>> children;
+        for (int i = 0; i < Openers; ++i)
+            children.push_back(std::make_unique<testing::ChildProcess>(opener()));
+        std::vector<std::string> endings;
+        for (auto& child : children)
+            endings.push_back(testing::Ending(child->Wait()));
+        std::sort(endings.begin(), endings.end());
+        return endings;
+    };
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        for (const auto& item : fs::directory_iterator(m_folder.Path()))
+            fs::remove_all(item.path());
+        EXPECT_EQ(runTogether(), std::vector<std::string>(Openers, "exit code 0"));
+
+        OpenRecords(Path(), testing::TestMoment).store->connection().Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        fs::remove(Path().string() + "-wal");
+        fs::remove(Path().string() + "-shm");
+        testing::WriteFileBytes(Path(), "This is not a database");
+        // One finds the damage; the others find the new file it made, waiting for the user.
+        const std::vector<std::string> expected = {"exit code 10", "exit code 11", "exit code 11"};
+        EXPECT_EQ(runTogether(), expected);
+        int setAside = 0;
+        for (const auto& item : fs::directory_iterator(m_folder.Path()))
+            setAside += item.path().filename().string().starts_with("Tenvik.db.corrupt-") ? 1 : 0;
+        EXPECT_EQ(setAside, 1);
+    }
 }
 
 } // namespace

@@ -43,14 +43,14 @@ TEST_F(RecordsFileTest, TheFirstOpeningOfADayBacksUpAndTenBackupsStay)
     for (int day = first + 1; day < first + 12; ++day)
         OpenOn(day);
 
-    const auto backups = BackupsOf(Path());
+    const auto backups = BackupsOf(Path(), DecodeDate(first + 11));
     ASSERT_EQ(backups.size(), BackupsKept);
     EXPECT_EQ(backups.front().filename(), "Tenvik-2026-12-12.db");
     EXPECT_EQ(backups.back().filename(), "Tenvik-2026-12-03.db");
 
     // A backup is a whole database with the day's entries.
     auto opened = OpenOn(first + 12);
-    RestoreFromBackup(*opened.store, BackupsOf(Path()).back());
+    RestoreFromBackup(*opened.store, BackupsOf(Path(), DecodeDate(first + 12)).back());
     EXPECT_EQ(opened.store->AllEntries().size(), 1u);
 }
 
@@ -110,12 +110,12 @@ TEST_F(RecordsFileTest, OpeningOnlyIfSoundMakesNothingAndLeavesABadFileAlone)
 {
     const int day = Day(2026, 12, 1);
     const Moment now{DecodeDate(day), 9, 15, 42};
-    EXPECT_EQ(OpenRecordsIfSound(Path(), now), nullptr);
+    EXPECT_EQ(OpenRecordsIfSound(Path(), now).store, nullptr);
     EXPECT_FALSE(fs::exists(Path()));
 
     OpenOn(day - 1).store->Add(testing::Note(day, "kept"));
     {
-        const auto store = OpenRecordsIfSound(Path(), now);
+        const auto store = OpenRecordsIfSound(Path(), now).store;
         ASSERT_NE(store, nullptr);
         EXPECT_EQ(store->EntriesBetween(day, day).size(), 1u);
         EXPECT_TRUE(fs::exists(Path().parent_path() / "backups" / "Tenvik-2026-12-01.db"));
@@ -126,10 +126,12 @@ TEST_F(RecordsFileTest, OpeningOnlyIfSoundMakesNothingAndLeavesABadFileAlone)
     fs::remove(Path().string() + "-shm");
     const std::string damaged = "This is not a database";
     testing::WriteFileBytes(Path(), damaged);
-    EXPECT_EQ(OpenRecordsIfSound(Path(), now), nullptr);
+    EXPECT_EQ(OpenRecordsIfSound(Path(), now).store, nullptr);
     EXPECT_EQ(testing::ReadFileBytes(Path()), damaged);
-    for (const auto& item : fs::directory_iterator(m_folder.Path()))
-        EXPECT_TRUE(item.path() == Path() || item.path().filename() == "backups") << item.path();
+    for (const auto& item : fs::directory_iterator(m_folder.Path())) {
+        const fs::path name = item.path().filename();
+        EXPECT_TRUE(item.path() == Path() || name == "backups" || name == "Tenvik.db.lock") << item.path();
+    }
 
     // A later program's file is not touched either.
     fs::remove(Path());
@@ -139,7 +141,7 @@ TEST_F(RecordsFileTest, OpeningOnlyIfSoundMakesNothingAndLeavesABadFileAlone)
         connection.Execute("PRAGMA user_version = 999");
     }
     const std::string later = testing::ReadFileBytes(Path());
-    EXPECT_EQ(OpenRecordsIfSound(Path(), now), nullptr);
+    EXPECT_EQ(OpenRecordsIfSound(Path(), now).store, nullptr);
     EXPECT_EQ(testing::ReadFileBytes(Path()), later);
 }
 
