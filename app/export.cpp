@@ -148,34 +148,40 @@ records::Moment Now()
     return {CivilDate{date.year(), date.month(), date.day()}, time.hour(), time.minute(), time.second()};
 }
 
-// Opens the records as the window does, migrations and the day's backup included. A file
-// set aside or written by a later version is reported; the caller then goes no further.
+// Opens the records as the window does, migrations and the day's backup included, and says
+// a backup that could not be made. Records set aside after damage are refused until the
+// user restores a backup or starts afresh in the window: an export of the new, empty file
+// would replace the user's last good copy. Records written by a later version are refused
+// too; the caller then goes no further.
 std::optional<records::OpenedRecords> OpenRecordsFile(const std::filesystem::path& path)
 {
     try {
         records::OpenedRecords opened = records::OpenRecords(path, Now());
+        if (!opened.report.backupProblem.empty())
+            Say(ProgramName,
+                QCoreApplication::translate("tenvik-export",
+                                            "today's backup of your records %1 could not "
+                                            "be made: %2")
+                    .arg(DisplayPathOf(path), QString::fromLocal8Bit(opened.report.backupProblem)));
         switch (opened.report.state) {
         case records::OpenReport::State::Opened:
         case records::OpenReport::State::Created:
             return opened;
         case records::OpenReport::State::SetAside:
-            // The window offers a backup only when it finds the damage itself; once a new
-            // file stands in the old one's place, the way back is the newest backup by hand.
             if (opened.report.backups.empty())
                 Say(ProgramName,
                     QCoreApplication::translate("tenvik-export",
-                                                "your records %1 were damaged and have been set aside "
-                                                "as %2; there is no backup of them")
+                                                "your records %1 were damaged and have been set aside as %2; there "
+                                                "is no backup of them: open Tenvik to start with empty records")
                         .arg(DisplayPathOf(path), DisplayPathOf(opened.report.setAsidePath)));
             else
                 Say(ProgramName,
                     QCoreApplication::translate("tenvik-export",
                                                 "your records %1 were damaged and have been set aside as %2; the "
-                                                "newest backup is %3: to go back to it, close Tenvik and copy it "
-                                                "over %1")
+                                                "newest sound backup is %3: open Tenvik to restore it")
                         .arg(DisplayPathOf(path), DisplayPathOf(opened.report.setAsidePath),
                              DisplayPathOf(opened.report.backups.front())));
-            return opened;
+            return std::nullopt;
         case records::OpenReport::State::TooNew:
             break;
         }
@@ -200,8 +206,7 @@ std::optional<std::vector<records::Entry>> ReadEntries(const std::filesystem::pa
     if (std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found)
         return std::vector<records::Entry>{};
     auto opened = OpenRecordsFile(path);
-    // A file set aside leaves empty records, which must not replace the user's CSV files.
-    if (!opened || opened->report.state == records::OpenReport::State::SetAside)
+    if (!opened)
         return std::nullopt;
     try {
         return opened->store->AllEntries();

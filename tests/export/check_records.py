@@ -158,34 +158,50 @@ def check_reading_makes_nothing(checks, work):
 
 
 def check_damaged_records(checks, work):
-    """A damaged file is set aside, never overwritten, and the newest backup is named."""
+    """A damaged file is set aside, never overwritten. Until the user restores a backup or
+    starts afresh in the window, every command on the records is refused, naming the newest
+    sound backup, and a nightly CSV written earlier stays as it was."""
     profile = Profile(work, "damaged")
     source = write(work, "damaged-source.csv", csv_text(ENTRIES))
     result = profile.run("--import-csv", source)
     checks.expect(result.returncode == 0, f"import: {result.returncode} {result.stderr}")
-    # Yesterday's backup, as the first opening of that day left it (a file made today has
-    # none yet).
+    nightly = profile.entries(checks, "damaged-nightly.csv")  # also makes today's backup
+    with open(nightly, "rb") as data:
+        good_copy = data.read()
     backups = os.path.join(profile.folder, "backups")
-    os.makedirs(backups, exist_ok=True)
-    newest = "Tenvik-2026-12-10.db"
-    shutil.copyfile(profile.database, os.path.join(backups, newest))
-    shutil.copyfile(profile.database, os.path.join(backups, "Tenvik-2026-12-01.db"))
+    newest = max(os.listdir(backups))
     garbage = b"This is not a database" * 100
     with open(profile.database, "wb") as out:
         out.write(garbage)
 
+    for night in range(1, 4):
+        result = profile.run("--entries-csv", nightly)
+        checks.expect(result.returncode == 1, f"night {night} after the damage: {result.returncode}")
+        checks.expect(newest in result.stderr and "open Tenvik to restore it" in result.stderr,
+                      f"night {night}: the newest backup {newest} is not named: {result.stderr!r}")
+        with open(nightly, "rb") as data:
+            checks.expect(data.read() == good_copy, f"night {night} replaced the last good CSV")
     result = profile.run("--import-csv", source)
-    checks.expect(result.returncode == 0, f"import after the damage: {result.returncode} {result.stderr}")
+    checks.expect(result.returncode == 1, f"import after the damage: {result.returncode} {result.stderr}")
     aside = [name for name in os.listdir(profile.folder) if name.startswith("Tenvik.db.corrupt-")]
     checks.expect(len(aside) == 1, f"set aside: {aside}")
     if aside:
         with open(os.path.join(profile.folder, aside[0]), "rb") as data:
             checks.expect(data.read() == garbage, "the damaged file was changed")
         checks.expect(aside[0] in result.stderr, f"the set-aside name is not said: {result.stderr!r}")
-    checks.expect("the newest backup is" in result.stderr and newest in result.stderr,
-                  f"the newest backup {newest} is not named: {result.stderr!r}")
-    _header, rows = rows_of(profile.entries(checks, "damaged.csv"))
-    checks.expect(len(rows) == len(ENTRIES), f"{len(rows)} entries in the new file")
+    checks.expect(newest in os.listdir(backups), "the good backup went")
+
+
+def check_backup_problem_said(checks, work):
+    """A daily backup that cannot be made is said on standard error; the export goes on."""
+    profile = Profile(work, "no-backups")
+    result = profile.run("--import-csv", write(work, "no-backups.csv", csv_text(ENTRIES)))
+    checks.expect(result.returncode == 0, f"import: {result.returncode} {result.stderr}")
+    with open(os.path.join(profile.folder, "backups"), "w", encoding="utf-8") as out:
+        out.write("a file where the folder goes")
+    result = profile.run("--entries-csv", work.path("no-backups-out.csv"))
+    checks.expect(result.returncode == 0, f"--entries-csv: {result.returncode} {result.stderr}")
+    checks.expect("backup of your records" in result.stderr, f"the failed backup is not said: {result.stderr!r}")
 
 
 def check_calendar(checks, work, profile):
@@ -243,6 +259,7 @@ def main():
         check_refusals(checks, work, profile, written)
         check_reading_makes_nothing(checks, work)
         check_damaged_records(checks, work)
+        check_backup_problem_said(checks, work)
         check_calendar(checks, work, profile)
         check_pay_periods(checks, work, profile)
     finally:
