@@ -26,7 +26,8 @@ namespace tenvik {
 
 namespace records {
 class EntryStore;
-}
+struct OpenReport;
+} // namespace records
 
 class ArrowButton;
 class ColorComboBox;
@@ -287,6 +288,11 @@ private:
     void reportError(const QString& message);
     // yesByDefault: which button Enter presses.
     bool askYesNo(const QString& question, bool yesByDefault = true);
+    // After damage set the records aside: restore the newest sound backup, or start afresh
+    // with empty records, or neither yet. Whether the records are ready for use.
+    bool chooseAfterSetAside(records::EntryStore& store, const records::OpenReport& report);
+    // A notice that today's backup of the records could not be made, when it could not.
+    void sayBackupProblem(const std::string& problem);
     // The selected day's entries, in their dialog.
     void openDayEntries();
 

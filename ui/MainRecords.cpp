@@ -12,10 +12,12 @@
 #include "ui/MainUnit.h"
 #include "ui/RecordsSummaryDialog.h"
 #include "ui/widgets/DayCell.h"
+#include "ui/widgets/Notice.h"
 #include "ui/widgets/Tag.h"
 
 #include <QDir>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QSpinBox>
 #include <QTime>
 
@@ -36,6 +38,9 @@ QString FileNameText(const std::filesystem::path& path)
 {
     return DisplayPathOf(path.filename());
 }
+
+// Long enough to read: the user did not ask for this one.
+constexpr std::chrono::milliseconds BackupNoticeDuration{12000};
 
 records::Moment Now(const Clock& clock)
 {
@@ -67,29 +72,61 @@ records::EntryStore* TMainForm::recordsStore()
                         .arg(NativePath(path)));
         return nullptr;
     }
+    sayBackupProblem(report.backupProblem);
+    if (report.state == records::OpenReport::State::SetAside && !chooseAfterSetAside(*opened.store, report))
+        return nullptr;
     m_records = std::move(opened.store);
-    if (report.state == records::OpenReport::State::SetAside) {
-        //: %1 the damaged file, %2 the name it was set aside under
-        const QString damaged = tr("Your records file %1 was damaged and could not be read. It was kept, "
-                                   "untouched, as %2, and a new, empty records file was started.")
-                                    .arg(NativePath(path), FileNameText(report.setAsidePath));
-        if (report.backups.empty()) {
-            reportError(damaged + u' ' + tr("There is no backup to restore."));
-        } else {
-            const QString backup = FileNameText(report.backups.front());
-            //: %1 the backup file's name, which holds its date
-            if (askYesNo(damaged + QStringLiteral("\n\n")
-                         + tr("Restore your records from the newest backup, %1?").arg(backup))) {
-                try {
-                    records::RestoreFromBackup(*m_records, report.backups.front());
-                } catch (const std::exception& error) {
-                    //: %1 the backup file's name, %2 why it failed
-                    reportError(tr("The backup %1 could not be restored: %2").arg(backup, FromStd(error.what())));
-                }
+    m_recordsUnreadable = false;
+    return m_records.get();
+}
+
+bool TMainForm::chooseAfterSetAside(records::EntryStore& store, const records::OpenReport& report)
+{
+    const std::filesystem::path path = records::RecordsPathBeside(SettingsPath);
+    //: %1 the damaged file, %2 the name it was set aside under
+    const QString damaged = tr("Your records file %1 was damaged and could not be read. It was kept, "
+                               "untouched, as %2, and a new, empty records file was started.")
+                                .arg(NativePath(path), FileNameText(report.setAsidePath));
+    QString question = damaged;
+    if (!report.backups.empty()) {
+        const QString backup = FileNameText(report.backups.front());
+        //: %1 the backup file's name, which holds its date
+        if (askYesNo(damaged + QStringLiteral("\n\n")
+                     + tr("Restore your records from the newest backup, %1?").arg(backup))) {
+            try {
+                records::RestoreFromBackup(store, report.backups.front());
+                return true;
+            } catch (const std::exception& error) {
+                //: %1 the backup file's name, %2 why it failed
+                reportError(tr("The backup %1 could not be restored: %2").arg(backup, FromStd(error.what())));
+                return false;
             }
         }
+        question = tr("Your damaged records file stays as %1.").arg(FileNameText(report.setAsidePath));
+    } else {
+        question += u' ' + tr("There is no backup to restore.");
     }
-    return m_records.get();
+    // Until the user says so, the empty file is neither shown nor backed up: the next start
+    // asks again.
+    if (!askYesNo(question + QStringLiteral("\n\n") + tr("Start again with empty records?"), false))
+        return false;
+    try {
+        records::StartAfresh(store);
+    } catch (const std::exception& error) {
+        //: %1 the records file, %2 why it could not be opened
+        reportError(tr("Your records in %1 could not be opened: %2").arg(NativePath(path), FromStd(error.what())));
+        return false;
+    }
+    return true;
+}
+
+void TMainForm::sayBackupProblem(const std::string& problem)
+{
+    if (problem.empty())
+        return;
+    //: %1 why the copy could not be made, as the system says it
+    lblNotice->showMessage(tr("Today's backup of your records could not be made: %1").arg(FromStd(problem)),
+                           BackupNoticeDuration);
 }
 
 void TMainForm::readRecordsFromNowOn()
@@ -110,11 +147,17 @@ void TMainForm::readShownEntries()
         std::error_code error;
         if (!std::filesystem::exists(path, error))
             return;
-        m_records = records::OpenRecordsIfSound(path, Now(*TheClock));
-        if (!m_records) {
+        records::SoundRecords found = records::OpenRecordsIfSound(path, Now(*TheClock));
+        sayBackupProblem(found.backupProblem);
+        if (!found.store) {
             m_recordsUnreadable = true;
+            // Records set aside in an earlier run wait for the user's choice: asked at every
+            // start, once the window is up, not in the middle of this refresh.
+            if (found.awaitsChoice)
+                QMetaObject::invokeMethod(this, &TMainForm::recordsStore, Qt::QueuedConnection);
             return;
         }
+        m_records = std::move(found.store);
     }
     try {
         ShownEntries = m_records->EntriesBetween(static_cast<int>(WholeDay(CellDates.front())),

@@ -131,17 +131,69 @@ TEST_F(DayEntriesTest, ADamagedFileIsToldAndTheNewestBackupRestoredOnYes)
         TMainForm& w = open();
         QTest::keyClick(w.gloCal, Qt::Key_Return);
 
-        ASSERT_EQ(m_questionsAsked.size(), 1u);
+        // No to the restore asks whether to start afresh; no to that opens nothing yet.
+        ASSERT_EQ(m_questionsAsked.size(), yes ? 1u : 2u);
         EXPECT_TRUE(m_questionsAsked[0].contains(QStringLiteral("damaged"))) << m_questionsAsked[0].toStdString();
         EXPECT_TRUE(m_questionsAsked[0].contains(QStringLiteral("Tenvik-2026-12-09.db")));
+        if (!yes) {
+            EXPECT_TRUE(m_questionsAsked[1].contains(QStringLiteral("empty records")));
+        }
         EXPECT_TRUE(m_reportedErrors.empty());
-        EXPECT_EQ(listed, yes ? 1u : 0u);
+        EXPECT_EQ(listed, yes ? 1u : 99u);
     }
     // Both damaged files were kept.
     int setAside = 0;
     for (const auto& item : fs::directory_iterator(recordsPath().parent_path()))
         setAside += item.path().filename().string().starts_with("Tenvik.db.corrupt-") ? 1 : 0;
     EXPECT_GE(setAside, 1);
+}
+
+// Records set aside in an earlier run are offered again at every start, until the user
+// restores a backup or starts afresh; meanwhile nothing is backed up in the good ones' place.
+TEST_F(DayEntriesTest, ASetAsideIsOfferedAtEveryStartUntilTheUserChooses)
+{
+    const int day = static_cast<int>(WholeDay(Today));
+    {
+        auto opened = openRecordsOn({2026, 12, 8});
+        opened.store->Add(Trade(day, records::TradeDirection::IWorkedForThem, "Dana Ruiz", 24));
+    }
+    openRecordsOn({2026, 12, 9}).store->connection().Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    {
+        std::ofstream(recordsPath(), std::ios::binary | std::ios::trunc) << "This is not a database";
+    }
+    // Found by another program, a nightly export, before this window ever started.
+    ASSERT_EQ(openRecordsOn({2026, 12, 9}).report.state, records::OpenReport::State::SetAside);
+
+    for (const bool yes : {false, false, true}) {
+        SCOPED_TRACE(yes);
+        m_form.reset();
+        m_answerYes = yes;
+        m_questionsAsked.clear();
+        TMainForm& w = open();
+        settle();
+        ASSERT_FALSE(m_questionsAsked.empty());
+        EXPECT_TRUE(m_questionsAsked[0].contains(QStringLiteral("Tenvik-2026-12-09.db")))
+            << m_questionsAsked[0].toStdString();
+        EXPECT_EQ(w.recordsOpened(), yes);
+        EXPECT_FALSE(fs::exists(recordsPath().parent_path() / "backups" / "Tenvik-2026-12-10.db"));
+    }
+    EXPECT_EQ(otherWindowsRecords()->AllEntries().size(), 1u);
+    EXPECT_TRUE(m_reportedErrors.empty());
+}
+
+TEST_F(DayEntriesTest, ABackupThatCannotBeMadeIsANotice)
+{
+    openRecordsOn({2026, 12, 9}); // made yesterday: today's opening backs it up
+    {
+        std::ofstream(recordsPath().parent_path() / "backups") << "a file where the folder goes";
+    }
+    TMainForm& w = open();
+    settle();
+    ASSERT_TRUE(w.recordsOpened());
+    const auto* notice = w.findChild<QLabel*>(QStringLiteral("lblNotice"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->text().contains(QStringLiteral("backup"))) << notice->text().toStdString();
 }
 
 TEST_F(DayEntriesTest, ANewerVersionsFileIsSaidAndLeftAlone)
