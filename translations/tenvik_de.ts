@@ -838,14 +838,6 @@ nichts und endet mit 1.
         <translation>kann nicht nach %1 veröffentlichen: %2; es wurde nichts veröffentlicht</translation>
     </message>
     <message>
-        <source>your records %1 were damaged and have been set aside as %2; there is no backup of them</source>
-        <translation>Ihre Aufzeichnungen %1 waren beschädigt und wurden als %2 beiseitegelegt; es gibt keine Sicherung davon</translation>
-    </message>
-    <message>
-        <source>your records %1 were damaged and have been set aside as %2; the newest backup is %3: to go back to it, close Tenvik and copy it over %1</source>
-        <translation>Ihre Aufzeichnungen %1 waren beschädigt und wurden als %2 beiseitegelegt; die neueste Sicherung ist %3: um zu ihr zurückzukehren, schließen Sie Tenvik und kopieren Sie sie über %1</translation>
-    </message>
-    <message>
         <source>FILE may be - for standard output; the summary then goes to standard error.
 A link is kept and the file it points to replaced; a pipe or a device is
 written to as it is. Dates run from 1901-01-01 to 2060-12-31.
@@ -903,6 +895,18 @@ gelesen oder geschrieben).
     <message>
         <source>another publish into %1 is still under way; try again when it has ended</source>
         <translation>eine andere Veröffentlichung in %1 läuft noch; versuchen Sie es erneut, wenn sie beendet ist</translation>
+    </message>
+    <message>
+        <source>today&apos;s backup of your records %1 could not be made: %2</source>
+        <translation>die heutige Sicherung Ihrer Aufzeichnungen %1 konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>your records %1 were damaged and have been set aside as %2; there is no backup of them: open Tenvik to start with empty records</source>
+        <translation>Ihre Aufzeichnungen %1 waren beschädigt und wurden als %2 beiseitegelegt; es gibt keine Sicherung davon: öffnen Sie Tenvik, um mit leeren Aufzeichnungen zu beginnen</translation>
+    </message>
+    <message>
+        <source>your records %1 were damaged and have been set aside as %2; the newest sound backup is %3: open Tenvik to restore it</source>
+        <translation>Ihre Aufzeichnungen %1 waren beschädigt und wurden als %2 beiseitegelegt; die neueste intakte Sicherung ist %3: öffnen Sie Tenvik, um sie wiederherzustellen</translation>
     </message>
 </context>
 <context>
@@ -2231,6 +2235,19 @@ gelesen oder geschrieben).
     <message>
         <source>The Settings page with its controls labelled: Save, Shift Assignment, Show Paydays, Show RDO, Show Pay Periods, Crew Colors for A and B, RDO Color, Background, Leading / Trailing Color, Title, Show Entry Marks, Shift Length</source>
         <translation>Die Seite Einstellungen mit beschrifteten Bedienelementen: Speichern, Schichteinteilung, Zahltage zeigen, RDOs zeigen, Lohnperioden zeigen, Farben der Wachabteilungen A und B, RDO-Farbe, Hintergrund, Farbe der Tage der Nachbarmonate, Titel, Markierungen zeigen, Schichtlänge</translation>
+    </message>
+    <message>
+        <source>Your damaged records file stays as %1.</source>
+        <translation>Ihre beschädigte Aufzeichnungsdatei bleibt als %1 erhalten.</translation>
+    </message>
+    <message>
+        <source>Start again with empty records?</source>
+        <translation>Mit leeren Aufzeichnungen neu beginnen?</translation>
+    </message>
+    <message>
+        <source>Today&apos;s backup of your records could not be made: %1</source>
+        <extracomment>%1 why the copy could not be made, as the system says it</extracomment>
+        <translation>Die heutige Sicherung Ihrer Aufzeichnungen konnte nicht angelegt werden: %1</translation>
     </message>
 </context>
 </TS>

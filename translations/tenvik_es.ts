@@ -837,14 +837,6 @@ rechazada no cambia nada y termina con 1.
         <translation>no se puede publicar en %1: %2; no se publicó nada</translation>
     </message>
     <message>
-        <source>your records %1 were damaged and have been set aside as %2; there is no backup of them</source>
-        <translation>sus registros %1 estaban dañados y se apartaron como %2; no hay ninguna copia de seguridad de ellos</translation>
-    </message>
-    <message>
-        <source>your records %1 were damaged and have been set aside as %2; the newest backup is %3: to go back to it, close Tenvik and copy it over %1</source>
-        <translation>sus registros %1 estaban dañados y se apartaron como %2; la copia de seguridad más reciente es %3: para volver a ella, cierre Tenvik y cópiela sobre %1</translation>
-    </message>
-    <message>
         <source>FILE may be - for standard output; the summary then goes to standard error.
 A link is kept and the file it points to replaced; a pipe or a device is
 written to as it is. Dates run from 1901-01-01 to 2060-12-31.
@@ -900,6 +892,18 @@ Estado de salida: 0 si se escribió todo, 1 si no se pudo escribir un archivo,
     <message>
         <source>another publish into %1 is still under way; try again when it has ended</source>
         <translation>otra publicación en %1 sigue en curso; vuelva a intentarlo cuando haya terminado</translation>
+    </message>
+    <message>
+        <source>today&apos;s backup of your records %1 could not be made: %2</source>
+        <translation>no se pudo hacer la copia de seguridad de hoy de sus registros %1: %2</translation>
+    </message>
+    <message>
+        <source>your records %1 were damaged and have been set aside as %2; there is no backup of them: open Tenvik to start with empty records</source>
+        <translation>sus registros %1 estaban dañados y se han apartado como %2; no hay ninguna copia de seguridad de ellos: abra Tenvik para empezar con registros vacíos</translation>
+    </message>
+    <message>
+        <source>your records %1 were damaged and have been set aside as %2; the newest sound backup is %3: open Tenvik to restore it</source>
+        <translation>sus registros %1 estaban dañados y se han apartado como %2; la copia de seguridad intacta más reciente es %3: abra Tenvik para restaurarla</translation>
     </message>
 </context>
 <context>
@@ -2228,6 +2232,19 @@ Estado de salida: 0 si se escribió todo, 1 si no se pudo escribir un archivo,
     <message>
         <source>The Settings page with its controls labelled: Save, Shift Assignment, Show Paydays, Show RDO, Show Pay Periods, Crew Colors for A and B, RDO Color, Background, Leading / Trailing Color, Title, Show Entry Marks, Shift Length</source>
         <translation>La página Ajustes con sus controles rotulados: Guardar, Asignación de turno, Mostrar días de pago, Mostrar RDO, Mostrar períodos de pago, Colores de los turnos A y B, Color de RDO, Fondo, Color de los días de los meses vecinos, Título, Mostrar marcas, Duración del turno</translation>
+    </message>
+    <message>
+        <source>Your damaged records file stays as %1.</source>
+        <translation>Su archivo de registros dañado se conserva como %1.</translation>
+    </message>
+    <message>
+        <source>Start again with empty records?</source>
+        <translation>¿Empezar de nuevo con registros vacíos?</translation>
+    </message>
+    <message>
+        <source>Today&apos;s backup of your records could not be made: %1</source>
+        <extracomment>%1 why the copy could not be made, as the system says it</extracomment>
+        <translation>No se pudo hacer la copia de seguridad de hoy de sus registros: %1</translation>
     </message>
 </context>
 </TS>

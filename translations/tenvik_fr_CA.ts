@@ -838,14 +838,6 @@ rien et se termine avec 1.
         <translation>impossible de publier dans %1 : %2; rien n&apos;a été publié</translation>
     </message>
     <message>
-        <source>your records %1 were damaged and have been set aside as %2; there is no backup of them</source>
-        <translation>vos dossiers %1 étaient endommagés et ont été mis de côté sous le nom %2; il n’en existe aucune sauvegarde</translation>
-    </message>
-    <message>
-        <source>your records %1 were damaged and have been set aside as %2; the newest backup is %3: to go back to it, close Tenvik and copy it over %1</source>
-        <translation>vos dossiers %1 étaient endommagés et ont été mis de côté sous le nom %2; la sauvegarde la plus récente est %3 : pour y revenir, fermez Tenvik et copiez-la par-dessus %1</translation>
-    </message>
-    <message>
         <source>FILE may be - for standard output; the summary then goes to standard error.
 A link is kept and the file it points to replaced; a pipe or a device is
 written to as it is. Dates run from 1901-01-01 to 2060-12-31.
@@ -902,6 +894,18 @@ Code de sortie&#xa0;: 0 quand tout a été écrit, 1 quand un fichier n&apos;a p
     <message>
         <source>another publish into %1 is still under way; try again when it has ended</source>
         <translation>une autre publication dans %1 est encore en cours; réessayez quand elle sera terminée</translation>
+    </message>
+    <message>
+        <source>today&apos;s backup of your records %1 could not be made: %2</source>
+        <translation>la sauvegarde d&apos;aujourd&apos;hui de vos registres %1 n&apos;a pas pu être faite&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>your records %1 were damaged and have been set aside as %2; there is no backup of them: open Tenvik to start with empty records</source>
+        <translation>vos registres %1 étaient endommagés et ont été mis de côté sous le nom %2; il n&apos;en existe aucune sauvegarde&#xa0;: ouvrez Tenvik pour recommencer avec des registres vides</translation>
+    </message>
+    <message>
+        <source>your records %1 were damaged and have been set aside as %2; the newest sound backup is %3: open Tenvik to restore it</source>
+        <translation>vos registres %1 étaient endommagés et ont été mis de côté sous le nom %2; la sauvegarde intacte la plus récente est %3&#xa0;: ouvrez Tenvik pour la restaurer</translation>
     </message>
 </context>
 <context>
@@ -2230,6 +2234,19 @@ Code de sortie&#xa0;: 0 quand tout a été écrit, 1 quand un fichier n&apos;a p
     <message>
         <source>The Settings page with its controls labelled: Save, Shift Assignment, Show Paydays, Show RDO, Show Pay Periods, Crew Colors for A and B, RDO Color, Background, Leading / Trailing Color, Title, Show Entry Marks, Shift Length</source>
         <translation>La page Paramètres avec ses commandes étiquetées&#xa0;: Enregistrer, Affectation, Afficher les jours de paie, Afficher les RDO, Afficher les périodes de paie, Couleurs des pelotons A et B, Couleur des RDO, Fond, Couleur des jours des mois voisins, Titre, Afficher les marques, Durée du quart</translation>
+    </message>
+    <message>
+        <source>Your damaged records file stays as %1.</source>
+        <translation>Votre fichier de registres endommagé est conservé sous le nom %1.</translation>
+    </message>
+    <message>
+        <source>Start again with empty records?</source>
+        <translation>Recommencer avec des registres vides?</translation>
+    </message>
+    <message>
+        <source>Today&apos;s backup of your records could not be made: %1</source>
+        <extracomment>%1 why the copy could not be made, as the system says it</extracomment>
+        <translation>La sauvegarde d&apos;aujourd&apos;hui de vos registres n&apos;a pas pu être faite&#xa0;: %1</translation>
     </message>
 </context>
 </TS>
