@@ -5,7 +5,7 @@
 #include "app/WindowCommandLine.h"
 #include "bridge/LocaleCapture.h"
 #include "core/Clock.h"
-#include "settings/FileStore.h"
+#include "platform/FileStore.h"
 #include "settings/SettingsFolder.h"
 #include "translations/Translations.h"
 #include "ui/AppIdentity.h"

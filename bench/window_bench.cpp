@@ -3,7 +3,7 @@
 // of the same size and the same number of child widgets doing the same kind of work, so
 // the ratio shows our share.
 #include "core/Clock.h"
-#include "settings/FileStore.h"
+#include "platform/FileStore.h"
 #include "settings/LocaleDate.h"
 #include "ui/Main.h"
 #include "ui/MainGeometry.h"

@@ -2,7 +2,7 @@
 
 #include "Version.h"
 #include "core/IsoDate.h"
-#include "settings/Utf8.h"
+#include "platform/Utf8.h"
 
 #include <cstdio>
 

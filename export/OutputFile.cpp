@@ -1,7 +1,7 @@
 #include "export/OutputFile.h"
 
-#include "settings/FileLinks.h"
-#include "settings/PathText.h"
+#include "platform/FileLinks.h"
+#include "platform/PathText.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -11,7 +11,7 @@
 #include <fcntl.h>
 #include <io.h>
 #else
-#include "settings/PosixFile.h"
+#include "platform/PosixFile.h"
 #endif
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 #include "export/PublishFolder.h"
 
-#include "settings/PathText.h"
-#include "settings/PosixFile.h"
+#include "platform/PathText.h"
+#include "platform/PosixFile.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Profile.h"
-#include "settings/FileStore.h"
+#include "platform/FileStore.h"
 #include "settings/LocaleDate.h"
 #include "settings/Settings.h"
 

@@ -6,11 +6,11 @@
 // section, the key and the value of the write, so that real files serve as seeds.
 #include "FuzzCheck.h"
 
+#include "platform/Utf8.h"
 #include "settings/IniFile.h"
 #include "settings/LocaleDate.h"
 #include "settings/Settings.h"
 #include "settings/TextEncoding.h"
-#include "settings/Utf8.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,5 +1,6 @@
 #include "records/Connection.h"
 
+#include "platform/PathText.h"
 #include "records/DatabaseError.h"
 #include "records/Statement.h"
 
@@ -9,12 +10,6 @@
 #include <utility>
 
 namespace tenvik::records {
-
-std::string Utf8Path(const std::filesystem::path& path)
-{
-    const std::u8string text = path.u8string();
-    return {text.begin(), text.end()};
-}
 
 Connection Connection::Open(const std::filesystem::path& path, OpenMode mode)
 {
@@ -31,7 +26,7 @@ Connection Connection::Open(const std::filesystem::path& path, OpenMode mode)
         break;
     }
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(Utf8Path(path).c_str(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(PathText(path).c_str(), &db, flags, nullptr);
     // SQLite hands out a handle even when opening fails, to carry the message.
     Connection connection(db);
     ThrowUnlessOk(db, rc, "open");

@@ -44,7 +44,4 @@ private:
     sqlite3* m_db = nullptr;
 };
 
-// A path as SQLite takes it on every platform: UTF-8 bytes.
-std::string Utf8Path(const std::filesystem::path& path);
-
 } // namespace tenvik::records

@@ -1,5 +1,6 @@
 #include "records/RecordsFile.h"
 
+#include "platform/PathText.h"
 #include "records/DatabaseError.h"
 #include "records/Schema.h"
 #include "records/Statement.h"
@@ -142,7 +143,7 @@ void MarkAwaitingChoice(Connection& connection, const fs::path& setAside)
     Transaction transaction(connection);
     connection.Execute("CREATE TABLE " + std::string(SetAsideTable) + " (file TEXT NOT NULL)");
     Statement insert(connection, "INSERT INTO " + std::string(SetAsideTable) + " (file) VALUES (?)");
-    insert.Bind(1, Utf8Path(setAside.filename()));
+    insert.Bind(1, PathText(setAside.filename()));
     insert.Step();
     transaction.Commit();
 }
@@ -387,9 +388,9 @@ void RestoreFromBackup(EntryStore& store, const fs::path& backup)
 {
     Connection source = OpenExisting(backup, OpenMode::ReadOnly);
     if (!LooksSound(source, CheckDepth::Full))
-        throw DatabaseError(SQLITE_CORRUPT, "the backup " + Utf8Path(backup) + " is damaged");
+        throw DatabaseError(SQLITE_CORRUPT, "the backup " + PathText(backup) + " is damaged");
     if (source.QueryInt("PRAGMA user_version") > CurrentSchemaVersion())
-        throw DatabaseError(SQLITE_ERROR, "the backup " + Utf8Path(backup) + " was written by a later program");
+        throw DatabaseError(SQLITE_ERROR, "the backup " + PathText(backup) + " was written by a later program");
     CopyDatabase(source, store.connection());
     // The copy brings the backup's rollback mode along: the records go on in WAL.
     Configure(store.connection());

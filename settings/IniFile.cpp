@@ -1,10 +1,10 @@
 #include "settings/IniFile.h"
 
 #include "core/AsciiText.h"
+#include "platform/PathText.h"
+#include "platform/Utf8.h"
 #include "settings/IniText.h"
 #include "settings/IntegerText.h"
-#include "settings/PathText.h"
-#include "settings/Utf8.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "settings/TextEncoding.h"
 
-#include "settings/Utf8.h"
+#include "platform/Utf8.h"
 
 namespace tenvik {
 namespace {

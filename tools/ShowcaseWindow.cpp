@@ -3,8 +3,8 @@
 #include "bridge/FilePath.h"
 #include "bridge/LocaleCapture.h"
 #include "core/Clock.h"
+#include "platform/FileStore.h"
 #include "records/RecordsFile.h"
-#include "settings/FileStore.h"
 #include "settings/LocaleDate.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
-#include "settings/FileStore.h"
+#include "platform/FileStore.h"
 #include "settings/LocaleDate.h"
 
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "settings/FileStore.h"
+#include "platform/FileStore.h"
 
 #include "SettingsTestSupport.h"
 
@@ -8,7 +8,7 @@
 #include <chrono>
 
 #ifdef _WIN32
-#include "settings/WindowsFile.h"
+#include "platform/WindowsFile.h"
 #else
 #include <sys/stat.h>
 #endif

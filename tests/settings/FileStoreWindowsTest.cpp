@@ -1,6 +1,6 @@
-#include "settings/FileStore.h"
+#include "platform/FileStore.h"
+#include "platform/SystemErrorText.h"
 #include "settings/IniFile.h"
-#include "settings/SystemErrorText.h"
 
 #include "SettingsTestSupport.h"
 #include "WindowsTestSupport.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/FileStore.h"
+#include "platform/FileStore.h"
 
 #include <cerrno>
 #include <cstdlib>

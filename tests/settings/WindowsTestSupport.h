@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/WindowsFile.h"
+#include "platform/WindowsFile.h"
 
 #include <filesystem>
 #include <string>

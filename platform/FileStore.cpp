@@ -1,8 +1,8 @@
-#include "settings/FileStore.h"
+#include "platform/FileStore.h"
 
-#include "settings/FileLinks.h"
-#include "settings/FileLock.h"
-#include "settings/PathText.h"
+#include "platform/FileLinks.h"
+#include "platform/FileLock.h"
+#include "platform/PathText.h"
 
 #include <algorithm>
 #include <array>
@@ -12,9 +12,9 @@
 #include <system_error>
 
 #ifdef _WIN32
-#include "settings/WindowsFile.h"
+#include "platform/WindowsFile.h"
 #else
-#include "settings/PosixFile.h"
+#include "platform/PosixFile.h"
 #endif
 
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
-#include "settings/FileLinks.h"
+#include "platform/FileLinks.h"
 
-#include "settings/PathText.h"
+#include "platform/PathText.h"
 
 #include <string>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "settings/PosixFile.h"
+#include "platform/PosixFile.h"
 
 #include <cerrno>
 

@@ -1,7 +1,7 @@
-#include "settings/FileLock.h"
+#include "platform/FileLock.h"
 
-#include "settings/FileStore.h"
-#include "settings/PathText.h"
+#include "platform/FileStore.h"
+#include "platform/PathText.h"
 
 #include <algorithm>
 #include <cerrno>

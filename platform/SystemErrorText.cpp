@@ -1,4 +1,4 @@
-#include "settings/SystemErrorText.h"
+#include "platform/SystemErrorText.h"
 
 #ifdef _WIN32
 #ifndef NOMINMAX

@@ -1,4 +1,4 @@
-#include "settings/WindowsFile.h"
+#include "platform/WindowsFile.h"
 
 #include <algorithm>
 #include <array>
