@@ -159,6 +159,29 @@ TEST(CsvFiles, SpreadsheetLineEndsAndBlankLinesAreRead)
     EXPECT_EQ(entries[1].hours, Hours{250});
 }
 
+// A record's line, and so the line an error names, counts LF, CR LF and a lone CR alike,
+// between records, in blank lines and inside a quoted field.
+TEST(CsvFiles, LinesAreCountedForEveryLineEnd)
+{
+    for (const std::string end : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(end == "\n" ? "LF" : end == "\r" ? "CR" : "CR LF");
+        const std::string text = "a" + end + end + "\"b" + end + "c\"" + end + "d" + end;
+        CsvReader reader(text);
+        std::vector<int> lines;
+        while (const auto row = reader.Next())
+            lines.push_back(row->line);
+        EXPECT_FALSE(reader.Error());
+        EXPECT_EQ(lines, (std::vector<int>{1, 3, 5}));
+
+        const auto read = EntriesFromCsv(std::string(EntriesCsvHeader) + end + "1,2024-03-01,note,,,,,,a" + end + end
+                                         + "2,2024-03-02,leave,sick,,,49,," + end);
+        const auto* problem = std::get_if<CsvProblem>(&read);
+        ASSERT_NE(problem, nullptr);
+        EXPECT_EQ(problem->line, 4);
+        EXPECT_EQ(problem->column, "hours");
+    }
+}
+
 TEST(CsvFiles, PayPeriodsAreWrittenOneLineEach)
 {
     PayPeriodTotals period;
