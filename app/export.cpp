@@ -260,20 +260,7 @@ int Publish(const ExportCommand& command, const UserProfile& profile, const QStr
                   + u'\n');
         return 0;
     } catch (const PublishError& error) {
-        QString why;
-        if (error.problem == PublishProblem::NotALink)
-            why = QCoreApplication::translate("tenvik-export",
-                                              "it is a folder or file that --publish did not make; move it away "
-                                              "or publish to another name");
-        else if (error.problem == PublishProblem::Busy)
-            why = QCoreApplication::translate("tenvik-export",
-                                              "another publish into %1 is still under way; try again when it has "
-                                              "ended")
-                      .arg(DisplayPathOf(error.path));
-        else
-            why = QCoreApplication::translate("tenvik-export", "%1: %2")
-                      .arg(DisplayPathOf(error.path), QString::fromUtf8(SystemErrorText(error.code)));
-        Say(ProgramName, PublishFailure(command.publishName, why));
+        Say(ProgramName, PublishFailure(command.publishName, PublishErrorText(error)));
     } catch (const std::exception& error) {
         Say(ProgramName, PublishFailure(command.publishName, QString::fromLocal8Bit(error.what())));
     }

@@ -904,6 +904,11 @@ gelesen oder geschrieben).
         <source>another publish into %1 is still under way; try again when it has ended</source>
         <translation>eine andere Veröffentlichung in %1 läuft noch; versuchen Sie es erneut, wenn sie beendet ist</translation>
     </message>
+    <message>
+        <source>it is a link to %1 that --publish did not make, so another site may be served from it; remove the link yourself or publish to another name</source>
+        <extracomment>%1: where the link points</extracomment>
+        <translation>es ist eine Verknüpfung auf %1, die --publish nicht angelegt hat, und darüber wird vielleicht eine andere Website bereitgestellt; entfernen Sie die Verknüpfung selbst oder veröffentlichen Sie unter einem anderen Namen</translation>
+    </message>
 </context>
 <context>
     <name>tenvik::ColorNames</name>

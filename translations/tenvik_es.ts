@@ -901,6 +901,11 @@ Estado de salida: 0 si se escribió todo, 1 si no se pudo escribir un archivo,
         <source>another publish into %1 is still under way; try again when it has ended</source>
         <translation>otra publicación en %1 sigue en curso; vuelva a intentarlo cuando haya terminado</translation>
     </message>
+    <message>
+        <source>it is a link to %1 that --publish did not make, so another site may be served from it; remove the link yourself or publish to another name</source>
+        <extracomment>%1: where the link points</extracomment>
+        <translation>es un enlace a %1 que --publish no creó, así que puede que otro sitio se sirva desde él; quite el enlace usted mismo o publique con otro nombre</translation>
+    </message>
 </context>
 <context>
     <name>tenvik::ColorNames</name>

@@ -903,6 +903,11 @@ Code de sortie&#xa0;: 0 quand tout a été écrit, 1 quand un fichier n&apos;a p
         <source>another publish into %1 is still under way; try again when it has ended</source>
         <translation>une autre publication dans %1 est encore en cours; réessayez quand elle sera terminée</translation>
     </message>
+    <message>
+        <source>it is a link to %1 that --publish did not make, so another site may be served from it; remove the link yourself or publish to another name</source>
+        <extracomment>%1: where the link points</extracomment>
+        <translation>c&apos;est un lien vers %1 que --publish n&apos;a pas créé, et un autre site est peut-être servi par lui; supprimez le lien vous-même ou publiez sous un autre nom</translation>
+    </message>
 </context>
 <context>
     <name>tenvik::ColorNames</name>
