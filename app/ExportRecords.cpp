@@ -34,7 +34,7 @@ QString EntryProblemText(records::EntryProblemKind kind)
     case EntryProblemKind::EmptyNote:
         return QCoreApplication::translate("tenvik-export", "a note needs a text");
     case EntryProblemKind::PaysBackUnknown:
-        return QCoreApplication::translate("tenvik-export", "it names no trade on a line above it");
+        return QCoreApplication::translate("tenvik-export", "it names no trade of the file");
     case EntryProblemKind::PaysBackMismatch:
     case EntryProblemKind::NoSuchEntry:
         break;

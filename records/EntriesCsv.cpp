@@ -96,12 +96,43 @@ std::variant<Entry, CsvProblem> EntryFromRow(const CsvRow& row)
     return entry;
 }
 
+// The entries in their order, except that a payback the list has before the trade it
+// settles (one that settles a trade added later on the same day) moves to just after it:
+// a file read in order then meets every trade before its paybacks. A chain of paybacks
+// comes out in its order; a pair that pays each other back keeps the list's order.
+std::vector<const Entry*> PaybacksAfterTheirTrades(std::span<const Entry> entries)
+{
+    std::map<std::int64_t, std::size_t> place;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        place.emplace(entries[i].id, i);
+    std::vector<bool> placed(entries.size(), false);
+    std::vector<const Entry*> ordered;
+    ordered.reserve(entries.size());
+    std::vector<std::size_t> chain;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        // The entry and the trades it settles, up the chain to one already written.
+        chain.clear();
+        for (std::size_t at = i; !placed[at];) {
+            placed[at] = true;
+            chain.push_back(at);
+            const auto settled = entries[at].paysBack ? place.find(*entries[at].paysBack) : place.end();
+            if (settled == place.end())
+                break;
+            at = settled->second;
+        }
+        for (auto at = chain.rbegin(); at != chain.rend(); ++at)
+            ordered.push_back(&entries[*at]);
+    }
+    return ordered;
+}
+
 } // namespace
 
 std::string EntriesToCsv(std::span<const Entry> entries)
 {
     std::string csv = "\xEF\xBB\xBF" + std::string(EntriesCsvHeader) + "\r\n";
-    for (const Entry& entry : entries) {
+    for (const Entry* written : PaybacksAfterTheirTrades(entries)) {
+        const Entry& entry = *written;
         csv += CsvRecord({
             std::to_string(entry.id),
             FormatIsoDay(entry.day),
@@ -150,6 +181,7 @@ std::variant<std::vector<Entry>, CsvProblem> EntriesFromCsv(std::string_view tex
         return Problem(CsvProblem::Kind::WrongHeader, header->line);
 
     std::vector<Entry> entries;
+    std::vector<int> lines;
     std::set<std::int64_t> ids;
     while (const auto row = reader.Next()) {
         if (row->fields.size() != ColumnCount)
@@ -160,12 +192,17 @@ std::variant<std::vector<Entry>, CsvProblem> EntriesFromCsv(std::string_view tex
         Entry& read = std::get<Entry>(entry);
         if (!ids.insert(read.id).second)
             return Problem(CsvProblem::Kind::DuplicateId, row->line, "id");
-        if (read.paysBack && !ids.contains(*read.paysBack))
-            return BadValue(row->line, PaysBack, EntryProblemKind::PaysBackUnknown);
         entries.push_back(std::move(read));
+        lines.push_back(row->line);
     }
     if (reader.Error())
         return syntaxProblem();
+    // A payback may name a trade on any line of the file, above or below it: an older
+    // export could write a payback above the trade it settles.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].paysBack && !ids.contains(*entries[i].paysBack))
+            return BadValue(lines[i], PaysBack, EntryProblemKind::PaysBackUnknown);
+    }
     return entries;
 }
 

@@ -211,25 +211,36 @@ std::vector<std::string> EntryStore::ColleagueNames()
 std::optional<EntryStore::ImportProblem> EntryStore::AddAll(const std::vector<Entry>& entries)
 {
     Transaction transaction(m_connection);
-    // The ids of the list, as the file gave them, to the ids the entries get here.
+    // Every entry first, without its link, so that a payback may name a trade before or
+    // after it in the list; then the links, mapped from the ids of the list, as the file
+    // gave them, to the ids the entries get here.
     std::map<std::int64_t, std::int64_t> stored;
+    std::vector<std::int64_t> ids(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         Entry entry = Normalised(entries[i]);
         const std::int64_t listId = entry.id;
         entry.id = 0;
-        if (entry.paysBack) {
-            const auto found = stored.find(*entry.paysBack);
-            if (found == stored.end())
-                return ImportProblem{i, {EntryProblemKind::PaysBackUnknown, "pays_back"}};
-            entry.paysBack = found->second;
-        }
+        entry.paysBack.reset();
         if (auto problem = CheckEntry(entry))
             return ImportProblem{i, *problem};
+        ids[i] = Insert(entry);
+        if (listId != 0)
+            stored[listId] = ids[i];
+    }
+    Statement link(m_connection, "UPDATE entries SET pays_back = ?1 WHERE id = ?2");
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        Entry entry = Normalised(entries[i]);
+        if (!entry.paysBack)
+            continue;
+        const auto found = stored.find(*entry.paysBack);
+        if (found == stored.end())
+            return ImportProblem{i, {EntryProblemKind::PaysBackUnknown, "pays_back"}};
+        entry.id = ids[i];
+        entry.paysBack = found->second;
         if (auto problem = CheckPayback(entry))
             return ImportProblem{i, *problem};
-        const auto id = Insert(entry);
-        if (listId != 0)
-            stored[listId] = id;
+        link.Bind(1, entry.paysBack).Bind(2, entry.id).Run();
+        link.Reset();
     }
     transaction.Commit();
     return std::nullopt;

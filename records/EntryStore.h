@@ -48,7 +48,7 @@ public:
     // Adds the entries in one transaction: all of them, or on the first problem none;
     // the problem's index is the entry's place in the list. A paysBack of an entry here
     // names the id another entry of the list carries (the ids of the file it came from),
-    // and must come earlier in the list.
+    // before or after it in the list.
     struct ImportProblem {
         std::size_t index = 0;
         EntryProblem problem;

@@ -526,10 +526,6 @@ nichts und endet mit 1.
         <translation>eine Notiz braucht einen Text</translation>
     </message>
     <message>
-        <source>it names no trade on a line above it</source>
-        <translation>sie nennt keinen Tausch in einer Zeile darüber</translation>
-    </message>
-    <message>
         <source>it names a trade it cannot pay back</source>
         <translation>sie nennt einen Tausch, den sie nicht ausgleichen kann</translation>
     </message>
@@ -908,6 +904,10 @@ gelesen oder geschrieben).
         <source>it is a link to %1 that --publish did not make, so another site may be served from it; remove the link yourself or publish to another name</source>
         <extracomment>%1: where the link points</extracomment>
         <translation>es ist eine Verknüpfung auf %1, die --publish nicht angelegt hat, und darüber wird vielleicht eine andere Website bereitgestellt; entfernen Sie die Verknüpfung selbst oder veröffentlichen Sie unter einem anderen Namen</translation>
+    </message>
+    <message>
+        <source>it names no trade of the file</source>
+        <translation>sie nennt keinen Tausch der Datei</translation>
     </message>
 </context>
 <context>

@@ -525,10 +525,6 @@ rechazada no cambia nada y termina con 1.
         <translation>una nota necesita un texto</translation>
     </message>
     <message>
-        <source>it names no trade on a line above it</source>
-        <translation>no nombra ningún cambio de turno de una línea anterior</translation>
-    </message>
-    <message>
         <source>it names a trade it cannot pay back</source>
         <translation>nombra un cambio de turno que no puede saldar</translation>
     </message>
@@ -905,6 +901,10 @@ Estado de salida: 0 si se escribió todo, 1 si no se pudo escribir un archivo,
         <source>it is a link to %1 that --publish did not make, so another site may be served from it; remove the link yourself or publish to another name</source>
         <extracomment>%1: where the link points</extracomment>
         <translation>es un enlace a %1 que --publish no creó, así que puede que otro sitio se sirva desde él; quite el enlace usted mismo o publique con otro nombre</translation>
+    </message>
+    <message>
+        <source>it names no trade of the file</source>
+        <translation>no nombra ningún cambio de turno del archivo</translation>
     </message>
 </context>
 <context>

@@ -526,10 +526,6 @@ rien et se termine avec 1.
         <translation>une note demande un texte</translation>
     </message>
     <message>
-        <source>it names no trade on a line above it</source>
-        <translation>elle ne nomme aucun échange de quart d&apos;une ligne précédente</translation>
-    </message>
-    <message>
         <source>it names a trade it cannot pay back</source>
         <translation>elle nomme un échange de quart qu&apos;elle ne peut pas rembourser</translation>
     </message>
@@ -907,6 +903,10 @@ Code de sortie&#xa0;: 0 quand tout a été écrit, 1 quand un fichier n&apos;a p
         <source>it is a link to %1 that --publish did not make, so another site may be served from it; remove the link yourself or publish to another name</source>
         <extracomment>%1: where the link points</extracomment>
         <translation>c&apos;est un lien vers %1 que --publish n&apos;a pas créé, et un autre site est peut-être servi par lui; supprimez le lien vous-même ou publiez sous un autre nom</translation>
+    </message>
+    <message>
+        <source>it names no trade of the file</source>
+        <translation>elle ne nomme aucun échange de quart du fichier</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 namespace tenvik::records {
 namespace {
@@ -93,6 +95,92 @@ TEST_F(CsvTest, EntriesRoundTripExactly)
     EXPECT_EQ(WithoutIds(empty.store->AllEntries()), WithoutIds(stored));
 }
 
+// What an entry says, with each payback told by what its trade says: the same however
+// the entries are numbered or ordered.
+std::vector<std::string> Described(const std::vector<Entry>& entries)
+{
+    std::map<std::int64_t, std::string> said;
+    for (const Entry& entry : entries) {
+        Entry plain = Normalised(entry);
+        plain.id = 0;
+        plain.paysBack.reset();
+        said[entry.id] = EntriesToCsv(std::span<const Entry>(&plain, 1)).substr(3 + EntriesCsvHeader.size() + 2);
+    }
+    std::vector<std::string> described;
+    for (const Entry& entry : entries)
+        described.push_back(said.at(entry.id) + (entry.paysBack ? "pays back " + said.at(*entry.paysBack) : ""));
+    std::ranges::sort(described);
+    return described;
+}
+
+// Every shape the day dialog makes, exported and imported into empty records, comes back
+// whole. A trade marked later as paying back one added after it on the same day, and a
+// chain of them, are written below the trades they settle.
+TEST_F(CsvTest, EveryShapeTheDialogMakesImportsBack)
+{
+    const int day = Day(2024, 3, 1);
+    const auto add = [&](const Entry& entry) {
+        const auto added = Store().Add(entry);
+        EXPECT_TRUE(added);
+        return added.id;
+    };
+    const auto paysBack = [&](std::int64_t id, std::int64_t settled) {
+        Entry entry = *Store().Find(id);
+        entry.paysBack = settled;
+        EXPECT_EQ(Store().Update(entry), std::nullopt);
+    };
+    // A payback on a later day, and one on the same day added after its trade.
+    const auto owed = add(testing::Trade(day, Dir::IWorkedForThem, "Ann, \"the boss\"", 24));
+    add(testing::Trade(day + 3, Dir::TheyWorkedForMe, "Ann, \"the boss\"", 10.5, owed));
+    const auto lent = add(testing::Trade(day + 4, Dir::TheyWorkedForMe, "=Bo", 12));
+    add(testing::Trade(day + 4, Dir::IWorkedForThem, "=Bo", 12, lent));
+    // One on the same day added before its trade, and a chain of three added backwards.
+    const auto early = add(testing::Trade(day + 5, Dir::TheyWorkedForMe, "Cy", 8));
+    paysBack(early, add(testing::Trade(day + 5, Dir::IWorkedForThem, "Cy", 8)));
+    const auto first = add(testing::Trade(day + 6, Dir::TheyWorkedForMe, "Dee", 4));
+    const auto second = add(testing::Trade(day + 6, Dir::IWorkedForThem, "Dee", 4));
+    const auto third = add(testing::Trade(day + 6, Dir::TheyWorkedForMe, "Dee", 4));
+    paysBack(second, third);
+    paysBack(first, second);
+    for (const LeaveKind kind :
+         {LeaveKind::Vacation, LeaveKind::Sick, LeaveKind::Compensatory, LeaveKind::Holiday, LeaveKind::Other})
+        add(testing::Leave(day + 7, kind, 11.25));
+    add(testing::Extra(day + 8, ExtraKind::Overtime, ExtraPay::Paid, 2.5));
+    add(testing::Extra(day + 8, ExtraKind::Callback, ExtraPay::Banked, 0.25));
+    for (const char* text : {"=SUM(A1), then \"more\"", "'quoted", "@home, -2 +1", "Zoë ✓"})
+        add(testing::Note(day + 9, text));
+    Entry remark = testing::Leave(day + 10, LeaveKind::Sick, 24);
+    remark.text = "+flu, \"bad\"";
+    add(remark);
+
+    const std::vector<Entry> stored = Store().AllEntries();
+    const std::string csv = EntriesToCsv(stored);
+    const auto read = EntriesFromCsv(csv);
+    ASSERT_TRUE(std::holds_alternative<std::vector<Entry>>(read));
+    std::set<std::int64_t> above;
+    for (const Entry& entry : std::get<std::vector<Entry>>(read)) {
+        EXPECT_TRUE(!entry.paysBack || above.contains(*entry.paysBack)) << entry.id << " above its trade";
+        above.insert(entry.id);
+    }
+
+    testing::TempFolder other;
+    auto empty = OpenRecords(other.Path() / RecordsFileName, testing::TestMoment);
+    const auto imported = ImportEntriesCsv(*empty.store, csv);
+    ASSERT_TRUE(std::holds_alternative<std::size_t>(imported)) << std::get<CsvProblem>(imported).line;
+    EXPECT_EQ(std::get<std::size_t>(imported), stored.size());
+    EXPECT_EQ(Described(empty.store->AllEntries()), Described(stored));
+    // An older export's file, a payback above its trade, imports too.
+    const std::string older = std::string(EntriesCsvHeader)
+        + "\r\n1,2024-03-01,trade,worked-for-me,,Eve,8,2,\r\n"
+          "2,2024-03-01,trade,i-worked-for,,Eve,8,,\r\n";
+    testing::TempFolder olderFolder;
+    auto another = OpenRecords(olderFolder.Path() / RecordsFileName, testing::TestMoment);
+    ASSERT_TRUE(std::holds_alternative<std::size_t>(ImportEntriesCsv(*another.store, older)));
+    const auto back = another.store->AllEntries();
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].paysBack, back[1].id);
+}
+
 TEST_F(CsvTest, ABadFileNamesItsLineAndImportsNothing)
 {
     ASSERT_TRUE(Store().Add(testing::Note(Day(2024, 1, 1), "already here")));
@@ -125,8 +213,10 @@ TEST_F(CsvTest, ABadFileNamesItsLineAndImportsNothing)
         {"control character", header + good + "2,2024-03-02,note,,,,,,\"a\tb\"\r\n", K::BadValue, 3, "text"},
         {"trade without a name", header + "2,2024-03-02,trade,i-worked-for,,,24,,\r\n", K::BadValue, 2, "colleague"},
         {"same id twice", header + good + good, K::DuplicateId, 3, "id"},
-        {"payback of a later line",
-         header + "2,2024-03-01,trade,worked-for-me,,Bob,24,3,\r\n3,2024-02-01,trade,i-worked-for,,Bob,24,,\r\n",
+        {"payback of no line",
+         header + "2,2024-03-01,trade,worked-for-me,,Bob,24,3,\r\n4,2024-02-01,trade,i-worked-for,,Bob,24,,\r\n",
+         K::BadValue, 2, "pays_back"},
+        {"payback of a note", header + "2,2024-03-01,trade,worked-for-me,,Bob,24,3,\r\n3,2024-02-01,note,,,,,,x\r\n",
          K::BadValue, 2, "pays_back"},
         // Only the database knows this one: the line is found again.
         {"payback the same way",
