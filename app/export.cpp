@@ -377,8 +377,11 @@ int Import(const ExportCommand& command)
         Say(ProgramName, QCoreApplication::translate("tenvik-export", "cannot import %1: %2").arg(shown, why));
         return ExitFailure;
     };
-    if (const auto read = records::EntriesFromCsv(text); const auto* problem = std::get_if<records::CsvProblem>(&read))
+    auto read = records::EntriesFromCsv(text);
+    if (const auto* problem = std::get_if<records::CsvProblem>(&read))
         return refuse(CsvProblemText(*problem));
+    const records::CsvEntries file = std::move(std::get<records::CsvEntries>(read));
+    text = std::string();
 
     std::filesystem::path path;
     try {
@@ -390,9 +393,11 @@ int Import(const ExportCommand& command)
     if (!opened)
         return ExitFailure;
     try {
-        const auto imported = ImportEntries(*opened->store, text, command.request.addToEntries);
-        if (const auto* why = std::get_if<QString>(&imported))
-            return refuse(*why);
+        const auto imported = records::ImportEntriesCsv(*opened->store, file,
+                                                        command.request.addToEntries ? records::ImportMode::Add
+                                                                                     : records::ImportMode::IntoEmpty);
+        if (const auto* problem = std::get_if<records::CsvProblem>(&imported))
+            return refuse(CsvProblemText(*problem));
         const int n = static_cast<int>(std::get<std::size_t>(imported));
         Print(stdout,
               QCoreApplication::translate("tenvik-export", "%1: %n entry(s) imported into %2\n", nullptr, n)

@@ -167,7 +167,7 @@ std::string PayPeriodsToCsv(std::span<const PayPeriodTotals> periods)
     return csv;
 }
 
-std::variant<std::vector<Entry>, CsvProblem> EntriesFromCsv(std::string_view text)
+std::variant<CsvEntries, CsvProblem> EntriesFromCsv(std::string_view text)
 {
     CsvReader reader(text);
     const auto syntaxProblem = [&] { return Problem(CsvProblem::Kind::BrokenQuoting, reader.Error()->line); };
@@ -180,8 +180,8 @@ std::variant<std::vector<Entry>, CsvProblem> EntriesFromCsv(std::string_view tex
     if (header->fields != HeaderFields(EntriesCsvHeader))
         return Problem(CsvProblem::Kind::WrongHeader, header->line);
 
-    std::vector<Entry> entries;
-    std::vector<int> lines;
+    CsvEntries file;
+    auto& [entries, lines] = file;
     std::set<std::int64_t> ids;
     while (const auto row = reader.Next()) {
         if (row->fields.size() != ColumnCount)
@@ -203,24 +203,33 @@ std::variant<std::vector<Entry>, CsvProblem> EntriesFromCsv(std::string_view tex
         if (entries[i].paysBack && !ids.contains(*entries[i].paysBack))
             return BadValue(lines[i], PaysBack, EntryProblemKind::PaysBackUnknown);
     }
-    return entries;
+    return file;
 }
 
-std::variant<std::size_t, CsvProblem> ImportEntriesCsv(EntryStore& store, std::string_view text)
+std::variant<std::size_t, CsvProblem> ImportEntriesCsv(EntryStore& store, const CsvEntries& file, ImportMode mode)
 {
-    auto read = EntriesFromCsv(text);
-    if (auto* problem = std::get_if<CsvProblem>(&read))
-        return *problem;
-    const auto& entries = std::get<std::vector<Entry>>(read);
-    if (const auto problem = store.AddAll(entries)) {
-        // Find the line of the entry again: each entry is one record after the header.
-        CsvReader reader(text);
-        std::optional<CsvRow> row = reader.Next();
-        for (std::size_t i = 0; i <= problem->index && row; ++i)
-            row = reader.Next();
-        return Problem(CsvProblem::Kind::BadValue, row ? row->line : 0, problem->problem.field, problem->problem);
+    using Kind = EntryStore::ImportProblem::Kind;
+    const auto problem = store.Import(file.entries, mode);
+    if (!problem)
+        return file.entries.size();
+    const int line = problem->index < file.lines.size() ? file.lines[problem->index] : 0;
+    switch (problem->kind) {
+    case Kind::NotEmpty:
+        return CsvProblem{CsvProblem::Kind::NotEmpty, 0, {}, std::nullopt, problem->held};
+    case Kind::AlreadyHeld:
+        return Problem(CsvProblem::Kind::AlreadyImported, line);
+    case Kind::BadEntry:
+        break;
     }
-    return entries.size();
+    return Problem(CsvProblem::Kind::BadValue, line, problem->problem.field, problem->problem);
+}
+
+std::variant<std::size_t, CsvProblem> ImportEntriesCsv(EntryStore& store, std::string_view text, ImportMode mode)
+{
+    const auto read = EntriesFromCsv(text);
+    if (const auto* problem = std::get_if<CsvProblem>(&read))
+        return *problem;
+    return ImportEntriesCsv(store, std::get<CsvEntries>(read), mode);
 }
 
 } // namespace tenvik::records

@@ -4,6 +4,7 @@
 #include "records/Statement.h"
 #include "records/Transaction.h"
 
+#include <algorithm>
 #include <map>
 
 namespace tenvik::records {
@@ -50,6 +51,15 @@ void BindColumns(Statement& statement, const Entry& given)
         .Bind(6, entry.hours.hundredths)
         .Bind(7, entry.paysBack)
         .Bind(8, entry.text);
+}
+
+// What makes two entries the same record of a day, whatever ids their files gave them.
+Entry SameRecordAs(const Entry& entry)
+{
+    Entry comparable = Normalised(entry);
+    comparable.id = 0;
+    comparable.paysBack.reset();
+    return comparable;
 }
 
 } // namespace
@@ -211,6 +221,36 @@ std::vector<std::string> EntryStore::ColleagueNames()
 std::optional<EntryStore::ImportProblem> EntryStore::AddAll(const std::vector<Entry>& entries)
 {
     Transaction transaction(m_connection);
+    if (auto problem = AddEach(entries))
+        return problem;
+    transaction.Commit();
+    return std::nullopt;
+}
+
+std::optional<EntryStore::ImportProblem> EntryStore::Import(const std::vector<Entry>& entries, ImportMode mode)
+{
+    // Begun before the first look: a second import waits here until this one ends.
+    Transaction transaction(m_connection);
+    const std::vector<Entry> held = AllEntries();
+    if (!held.empty() && mode == ImportMode::IntoEmpty)
+        return ImportProblem{0, {}, ImportProblem::Kind::NotEmpty, held.size()};
+    std::multimap<int, Entry> heldByDay;
+    for (const Entry& entry : held)
+        heldByDay.emplace(entry.day, SameRecordAs(entry));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry candidate = SameRecordAs(entries[i]);
+        const auto [begin, end] = heldByDay.equal_range(candidate.day);
+        if (std::any_of(begin, end, [&](const auto& day) { return day.second == candidate; }))
+            return ImportProblem{i, {}, ImportProblem::Kind::AlreadyHeld};
+    }
+    if (auto problem = AddEach(entries))
+        return problem;
+    transaction.Commit();
+    return std::nullopt;
+}
+
+std::optional<EntryStore::ImportProblem> EntryStore::AddEach(const std::vector<Entry>& entries)
+{
     // Every entry first, without its link, so that a payback may name a trade before or
     // after it in the list; then the links, mapped from the ids of the list, as the file
     // gave them, to the ids the entries get here.
@@ -242,7 +282,6 @@ std::optional<EntryStore::ImportProblem> EntryStore::AddAll(const std::vector<En
         link.Bind(1, entry.paysBack).Bind(2, entry.id).Run();
         link.Reset();
     }
-    transaction.Commit();
     return std::nullopt;
 }
 

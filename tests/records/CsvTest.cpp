@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <set>
+#include <thread>
 
 namespace tenvik::records {
 namespace {
@@ -89,7 +94,7 @@ TEST_F(CsvTest, EntriesRoundTripExactly)
 
     testing::TempFolder other;
     auto empty = OpenRecords(other.Path() / RecordsFileName, testing::TestMoment);
-    const auto imported = ImportEntriesCsv(*empty.store, csv);
+    const auto imported = ImportEntriesCsv(*empty.store, csv, ImportMode::IntoEmpty);
     ASSERT_EQ(std::get_if<std::size_t>(&imported) ? std::get<std::size_t>(imported) : 0, stored.size());
     // The ids are the new database's; the payback still names the trade it settles.
     EXPECT_EQ(WithoutIds(empty.store->AllEntries()), WithoutIds(stored));
@@ -156,16 +161,16 @@ TEST_F(CsvTest, EveryShapeTheDialogMakesImportsBack)
     const std::vector<Entry> stored = Store().AllEntries();
     const std::string csv = EntriesToCsv(stored);
     const auto read = EntriesFromCsv(csv);
-    ASSERT_TRUE(std::holds_alternative<std::vector<Entry>>(read));
+    ASSERT_TRUE(std::holds_alternative<CsvEntries>(read));
     std::set<std::int64_t> above;
-    for (const Entry& entry : std::get<std::vector<Entry>>(read)) {
+    for (const Entry& entry : std::get<CsvEntries>(read).entries) {
         EXPECT_TRUE(!entry.paysBack || above.contains(*entry.paysBack)) << entry.id << " above its trade";
         above.insert(entry.id);
     }
 
     testing::TempFolder other;
     auto empty = OpenRecords(other.Path() / RecordsFileName, testing::TestMoment);
-    const auto imported = ImportEntriesCsv(*empty.store, csv);
+    const auto imported = ImportEntriesCsv(*empty.store, csv, ImportMode::IntoEmpty);
     ASSERT_TRUE(std::holds_alternative<std::size_t>(imported)) << std::get<CsvProblem>(imported).line;
     EXPECT_EQ(std::get<std::size_t>(imported), stored.size());
     EXPECT_EQ(Described(empty.store->AllEntries()), Described(stored));
@@ -175,7 +180,7 @@ TEST_F(CsvTest, EveryShapeTheDialogMakesImportsBack)
           "2,2024-03-01,trade,i-worked-for,,Eve,8,,\r\n";
     testing::TempFolder olderFolder;
     auto another = OpenRecords(olderFolder.Path() / RecordsFileName, testing::TestMoment);
-    ASSERT_TRUE(std::holds_alternative<std::size_t>(ImportEntriesCsv(*another.store, older)));
+    ASSERT_TRUE(std::holds_alternative<std::size_t>(ImportEntriesCsv(*another.store, older, ImportMode::IntoEmpty)));
     const auto back = another.store->AllEntries();
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[0].paysBack, back[1].id);
@@ -193,6 +198,7 @@ TEST_F(CsvTest, ABadFileNamesItsLineAndImportsNothing)
         K kind;
         int line;
         std::string_view column = {};
+        ImportMode mode = ImportMode::Add;
     };
     const Case cases[] = {
         {"empty file", "", K::WrongHeader, 1},
@@ -222,17 +228,70 @@ TEST_F(CsvTest, ABadFileNamesItsLineAndImportsNothing)
         {"payback the same way",
          header + good + "2,2024-02-01,trade,i-worked-for,,Bob,24,,\r\n3,2024-03-01,trade,i-worked-for,,Bob,24,2,\r\n",
          K::BadValue, 4, "pays_back"},
+        // The file was imported before.
+        {"an entry held already", header + good + "2,2024-01-01,note,,,,,,already here\r\n", K::AlreadyImported, 3},
+        {"into records not empty", header + good, K::NotEmpty, 0, {}, ImportMode::IntoEmpty},
     };
     const auto before = Store().AllEntries();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto result = ImportEntriesCsv(Store(), c.csv);
+        const auto result = ImportEntriesCsv(Store(), c.csv, c.mode);
         const auto* problem = std::get_if<CsvProblem>(&result);
         ASSERT_NE(problem, nullptr);
         EXPECT_EQ(problem->kind, c.kind);
         EXPECT_EQ(problem->line, c.line);
         EXPECT_EQ(problem->column, c.column);
+        EXPECT_EQ(problem->held, c.kind == K::NotEmpty ? before.size() : 0u);
         EXPECT_EQ(Store().AllEntries(), before);
+    }
+}
+
+// Two imports of one file at once: the second, started while the first holds its
+// transaction, waits for it, then sees its entries and is refused, whether it adds to
+// the records or only goes into empty ones. Nothing lands twice.
+TEST(CsvImport, ASecondImportAtOnceSeesTheFirstsEntries)
+{
+    const std::string csv = std::string(EntriesCsvHeader) + "\r\n1,2024-03-01,note,,,,,,first\r\n";
+    const auto read = EntriesFromCsv(csv);
+    ASSERT_TRUE(std::holds_alternative<CsvEntries>(read));
+    struct Case {
+        ImportMode mode;
+        CsvProblem::Kind kind;
+        int line;
+    };
+    for (const Case& c : {Case{ImportMode::Add, CsvProblem::Kind::AlreadyImported, 2},
+                          Case{ImportMode::IntoEmpty, CsvProblem::Kind::NotEmpty, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        std::atomic<bool> waiting = false;
+        testing::TempFolder folder;
+        auto first = OpenRecords(folder.Path() / RecordsFileName, testing::TestMoment);
+        auto second = OpenRecords(folder.Path() / RecordsFileName, testing::TestMoment);
+        // The first import has begun and added the file's entry, not yet committed.
+        Connection& firstConnection = first.store->connection();
+        firstConnection.Execute("BEGIN IMMEDIATE");
+        firstConnection.Execute("INSERT INTO entries (day, kind, detail, pay, colleague, hundredths, text) VALUES ("
+                                + std::to_string(Day(2024, 3, 1)) + ", 'note', '', '', '', 0, 'first')");
+        // The second says when it waits for the first's lock.
+        sqlite3_busy_handler(
+            second.store->connection().Handle(),
+            [](void* flag, int) {
+                static_cast<std::atomic<bool>*>(flag)->store(true);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return 1;
+            },
+            &waiting);
+        std::variant<std::size_t, CsvProblem> result;
+        std::thread importing([&] { result = ImportEntriesCsv(*second.store, std::get<CsvEntries>(read), c.mode); });
+        while (!waiting)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        firstConnection.Execute("COMMIT");
+        importing.join();
+
+        const auto* problem = std::get_if<CsvProblem>(&result);
+        ASSERT_NE(problem, nullptr) << "imported " << std::get<std::size_t>(result) << " again";
+        EXPECT_EQ(problem->kind, c.kind);
+        EXPECT_EQ(problem->line, c.line);
+        EXPECT_EQ(second.store->AllEntries().size(), 1u);
     }
 }
 
@@ -242,8 +301,8 @@ TEST(CsvFiles, SpreadsheetLineEndsAndBlankLinesAreRead)
                                      "\n"
                                      "7,2024-03-02,note,,,,,,\"a, b\"\n"
                                      "8,2024-03-03,extra,callback,paid,,2.5,,");
-    ASSERT_TRUE(std::holds_alternative<std::vector<Entry>>(read));
-    const auto& entries = std::get<std::vector<Entry>>(read);
+    ASSERT_TRUE(std::holds_alternative<CsvEntries>(read));
+    const auto& entries = std::get<CsvEntries>(read).entries;
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].text, "a, b");
     EXPECT_EQ(entries[1].hours, Hours{250});
