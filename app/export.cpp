@@ -34,17 +34,18 @@
 #include <QGuiApplication>
 #include <QLocale>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -361,9 +362,20 @@ int Import(const ExportCommand& command)
     const bool fromInput = command.importName == QLatin1StringView(StandardOutputName);
     const QString shown =
         fromInput ? QCoreApplication::translate("tenvik-export", "standard input") : command.importName;
+    const auto refuse = [&](const QString& why) {
+        Say(ProgramName, QCoreApplication::translate("tenvik-export", "cannot import %1: %2").arg(shown, why));
+        return ExitFailure;
+    };
+    // One byte past the bound tells a file too large from one just within it, and a
+    // device or pipe that never ends (/dev/zero) is read no further.
+    constexpr std::size_t Limit = records::MaxEntriesCsvBytes + 1;
     std::string text;
+    std::vector<char> buffer(std::size_t{1} << 20);
     if (fromInput) {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        while (text.size() < Limit && std::cin) {
+            std::cin.read(buffer.data(), static_cast<std::streamsize>(std::min(buffer.size(), Limit - text.size())));
+            text.append(buffer.data(), static_cast<std::size_t>(std::cin.gcount()));
+        }
     } else {
         QFile file(command.importName);
         if (!file.open(QIODevice::ReadOnly)) {
@@ -371,12 +383,27 @@ int Import(const ExportCommand& command)
                 QCoreApplication::translate("tenvik-export", "cannot read %1: %2").arg(shown, file.errorString()));
             return ExitFailure;
         }
-        text = file.readAll().toStdString();
+        while (text.size() < Limit) {
+            const qint64 got =
+                file.read(buffer.data(), static_cast<qint64>(std::min(buffer.size(), Limit - text.size())));
+            if (got < 0) {
+                Say(ProgramName,
+                    QCoreApplication::translate("tenvik-export", "cannot read %1: %2").arg(shown, file.errorString()));
+                return ExitFailure;
+            }
+            if (got == 0)
+                break;
+            text.append(buffer.data(), static_cast<std::size_t>(got));
+        }
     }
-    const auto refuse = [&](const QString& why) {
-        Say(ProgramName, QCoreApplication::translate("tenvik-export", "cannot import %1: %2").arg(shown, why));
-        return ExitFailure;
-    };
+    if (text.size() > records::MaxEntriesCsvBytes) {
+        //: %1: the largest file an import takes, in mebibytes (64)
+        return refuse(QCoreApplication::translate("tenvik-export",
+                                                  "it is larger than %1 MiB, far larger than any entries file of "
+                                                  "Tenvik; give a file that --entries-csv wrote")
+                          .arg(records::MaxEntriesCsvBytes >> 20));
+    }
+    buffer = {};
     auto read = records::EntriesFromCsv(text);
     if (const auto* problem = std::get_if<records::CsvProblem>(&read))
         return refuse(CsvProblemText(*problem));

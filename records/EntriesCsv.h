@@ -6,6 +6,7 @@
 #include "records/EntryStore.h"
 #include "records/Summary.h"
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,11 @@ namespace tenvik::records {
 inline constexpr std::string_view EntriesCsvHeader = "id,date,kind,detail,pay,colleague,hours,pays_back,text";
 inline constexpr std::string_view PayPeriodsCsvHeader =
     "pay_period,first_day,last_day,scheduled,trades_in,trades_out,leave,extra,total";
+
+// The largest entries file an import reads. The export writes about a hundred bytes an
+// entry, so this is far beyond any user's records, yet a device or pipe that never ends
+// is stopped long before it fills the memory.
+inline constexpr std::size_t MaxEntriesCsvBytes = std::size_t{64} << 20;
 
 // UTF-8 with a byte-order mark, so that spreadsheets do not take it for a code page.
 std::string EntriesToCsv(std::span<const Entry> entries);

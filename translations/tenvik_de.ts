@@ -909,6 +909,11 @@ gelesen oder geschrieben).
         <source>it names no trade of the file</source>
         <translation>sie nennt keinen Tausch der Datei</translation>
     </message>
+    <message>
+        <source>it is larger than %1 MiB, far larger than any entries file of Tenvik; give a file that --entries-csv wrote</source>
+        <extracomment>%1: the largest file an import takes, in mebibytes (64)</extracomment>
+        <translation>sie ist größer als %1 MiB, weit größer als jede Eintragsdatei von Tenvik; geben Sie eine Datei an, die --entries-csv geschrieben hat</translation>
+    </message>
 </context>
 <context>
     <name>tenvik::ColorNames</name>

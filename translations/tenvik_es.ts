@@ -906,6 +906,11 @@ Estado de salida: 0 si se escribió todo, 1 si no se pudo escribir un archivo,
         <source>it names no trade of the file</source>
         <translation>no nombra ningún cambio de turno del archivo</translation>
     </message>
+    <message>
+        <source>it is larger than %1 MiB, far larger than any entries file of Tenvik; give a file that --entries-csv wrote</source>
+        <extracomment>%1: the largest file an import takes, in mebibytes (64)</extracomment>
+        <translation>ocupa más de %1 MiB, mucho más que cualquier archivo de anotaciones de Tenvik; indique un archivo que haya escrito --entries-csv</translation>
+    </message>
 </context>
 <context>
     <name>tenvik::ColorNames</name>

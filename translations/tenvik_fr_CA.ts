@@ -908,6 +908,11 @@ Code de sortie&#xa0;: 0 quand tout a été écrit, 1 quand un fichier n&apos;a p
         <source>it names no trade of the file</source>
         <translation>elle ne nomme aucun échange de quart du fichier</translation>
     </message>
+    <message>
+        <source>it is larger than %1 MiB, far larger than any entries file of Tenvik; give a file that --entries-csv wrote</source>
+        <extracomment>%1: the largest file an import takes, in mebibytes (64)</extracomment>
+        <translation>il fait plus de %1 Mio, bien plus que tout fichier d&apos;entrées de Tenvik; donnez un fichier écrit par --entries-csv</translation>
+    </message>
 </context>
 <context>
     <name>tenvik::ColorNames</name>
