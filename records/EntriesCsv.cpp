@@ -99,7 +99,8 @@ std::variant<Entry, CsvProblem> EntryFromRow(const CsvRow& row)
 // The entries in their order, except that a payback the list has before the trade it
 // settles (one that settles a trade added later on the same day) moves to just after it:
 // a file read in order then meets every trade before its paybacks. A chain of paybacks
-// comes out in its order; a pair that pays each other back keeps the list's order.
+// comes out in its order. No order suits a loop (two trades that each pay the other
+// back); it is written as the chain meets it, and an import takes links either way.
 std::vector<const Entry*> PaybacksAfterTheirTrades(std::span<const Entry> entries)
 {
     std::map<std::int64_t, std::size_t> place;
