@@ -161,8 +161,14 @@ def check_size_bound(checks, work):
         out.write((HEADER + "\r\n").encode())
         out.truncate(bound + 1)  # a sparse file: no disk taken
 
+    # AddressSanitizer reserves terabytes of address space at start: a sanitizer build
+    # runs the cases without the limit.
+    with open(work.export, "rb") as program:
+        sanitized = b"__asan_init" in program.read()
+
     def limited():
-        resource.setrlimit(resource.RLIMIT_AS, (512 << 20, 512 << 20))
+        if not sanitized:
+            resource.setrlimit(resource.RLIMIT_AS, (512 << 20, 512 << 20))
 
     profile = Profile(work, "too-large")
     env = {"XDG_CONFIG_HOME": profile.config}
