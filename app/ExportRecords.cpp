@@ -1,18 +1,13 @@
 #include "app/ExportRecords.h"
 
 #include "bridge/QtText.h"
-#include "records/Csv.h"
 
 #include <QCoreApplication>
-
-#include <algorithm>
-#include <map>
 
 namespace tenvik {
 namespace {
 
 using records::Entry;
-using records::EntryKind;
 
 QString EntryProblemText(records::EntryProblemKind kind)
 {
@@ -34,31 +29,12 @@ QString EntryProblemText(records::EntryProblemKind kind)
     case EntryProblemKind::EmptyNote:
         return QCoreApplication::translate("tenvik-export", "a note needs a text");
     case EntryProblemKind::PaysBackUnknown:
-        return QCoreApplication::translate("tenvik-export", "it names no trade on a line above it");
+        return QCoreApplication::translate("tenvik-export", "it names no trade of the file");
     case EntryProblemKind::PaysBackMismatch:
     case EntryProblemKind::NoSuchEntry:
         break;
     }
     return QCoreApplication::translate("tenvik-export", "it names a trade it cannot pay back");
-}
-
-// The line of the file the index-th entry starts on: a text may span lines.
-int LineOfEntry(std::string_view text, std::size_t index)
-{
-    records::CsvReader reader(text);
-    std::optional<records::CsvRow> row = reader.Next(); // the header
-    for (std::size_t i = 0; i <= index && row; ++i)
-        row = reader.Next();
-    return row ? row->line : 0;
-}
-
-// What makes two entries the same record of a day, whatever ids their files gave them.
-Entry Comparable(const Entry& entry)
-{
-    Entry comparable = records::Normalised(entry);
-    comparable.id = 0;
-    comparable.paysBack.reset();
-    return comparable;
 }
 
 } // namespace
@@ -103,42 +79,19 @@ QString CsvProblemText(const records::CsvProblem& problem)
     case Kind::DuplicateId:
         what = QCoreApplication::translate("tenvik-export", "the id is on an earlier line too");
         break;
-    }
-    return QCoreApplication::translate("tenvik-export", "line %1: %2").arg(QString::number(problem.line), what);
-}
-
-std::variant<std::size_t, QString> ImportEntries(records::EntryStore& store, std::string_view text, bool add)
-{
-    auto read = records::EntriesFromCsv(text);
-    if (const auto* problem = std::get_if<records::CsvProblem>(&read))
-        return CsvProblemText(*problem);
-    const auto& entries = std::get<std::vector<Entry>>(read);
-
-    const std::vector<Entry> stored = store.AllEntries();
-    if (!stored.empty() && !add) {
-        const int n = static_cast<int>(stored.size());
+    case Kind::AlreadyImported:
+        what = QCoreApplication::translate("tenvik-export",
+                                           "your records already hold this entry; was the file imported before?");
+        break;
+    case Kind::NotEmpty: {
+        const int n = static_cast<int>(problem.held);
         return QCoreApplication::translate("tenvik-export",
                                            "your records already hold %n entry(s); give --add to add the file's "
                                            "entries to them",
                                            nullptr, n);
     }
-    std::multimap<int, Entry> storedByDay;
-    for (const Entry& entry : stored)
-        storedByDay.emplace(entry.day, Comparable(entry));
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Entry candidate = Comparable(entries[i]);
-        const auto [begin, end] = storedByDay.equal_range(candidate.day);
-        if (std::any_of(begin, end, [&](const auto& day) { return day.second == candidate; })) {
-            return QCoreApplication::translate("tenvik-export", "line %1: %2")
-                .arg(QString::number(LineOfEntry(text, i)),
-                     QCoreApplication::translate(
-                         "tenvik-export", "your records already hold this entry; was the file imported before?"));
-        }
     }
-    auto imported = records::ImportEntriesCsv(store, text);
-    if (const auto* problem = std::get_if<records::CsvProblem>(&imported))
-        return CsvProblemText(*problem);
-    return std::get<std::size_t>(imported);
+    return QCoreApplication::translate("tenvik-export", "line %1: %2").arg(QString::number(problem.line), what);
 }
 
 } // namespace tenvik

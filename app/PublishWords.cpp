@@ -1,7 +1,9 @@
 #include "app/PublishWords.h"
 
+#include "bridge/FilePath.h"
 #include "bridge/QtDate.h"
 #include "bridge/QtText.h"
+#include "settings/SystemErrorText.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -109,6 +111,31 @@ FeedNames TranslatedFeedNames()
     //: The name of the paydays' calendar. %1: the agency
     names.paydays = Words(QCoreApplication::translate("tenvik-export", "%1 - Paydays"));
     return names;
+}
+
+QString PublishErrorText(const PublishError& error)
+{
+    switch (error.problem) {
+    case PublishProblem::NotALink:
+        return QCoreApplication::translate("tenvik-export",
+                                           "it is a folder or file that --publish did not make; move it away "
+                                           "or publish to another name");
+    case PublishProblem::ForeignLink:
+        //: %1: where the link points
+        return QCoreApplication::translate("tenvik-export",
+                                           "it is a link to %1 that --publish did not make, so another site may be "
+                                           "served from it; remove the link yourself or publish to another name")
+            .arg(DisplayPathOf(error.path));
+    case PublishProblem::Busy:
+        return QCoreApplication::translate("tenvik-export",
+                                           "another publish into %1 is still under way; try again when it has "
+                                           "ended")
+            .arg(DisplayPathOf(error.path));
+    case PublishProblem::System:
+        break;
+    }
+    return QCoreApplication::translate("tenvik-export", "%1: %2")
+        .arg(DisplayPathOf(error.path), QString::fromUtf8(SystemErrorText(error.code)));
 }
 
 } // namespace tenvik

@@ -2,6 +2,7 @@
 
 #include "export/FeedPage.h"
 #include "export/Feeds.h"
+#include "export/PublishFolder.h"
 
 #include <QString>
 
@@ -20,5 +21,8 @@ PageTexts PublishPageTexts(const QString& language, std::string_view agency, con
 std::vector<PageSection> PublishPageSections(const std::vector<Feed>& feeds);
 
 FeedNames TranslatedFeedNames();
+
+// Why PublishFolder refused, and what to do about it.
+QString PublishErrorText(const PublishError& error);
 
 } // namespace tenvik

@@ -34,17 +34,18 @@
 #include <QGuiApplication>
 #include <QLocale>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -265,20 +266,7 @@ int Publish(const ExportCommand& command, const UserProfile& profile, const QStr
                   + u'\n');
         return 0;
     } catch (const PublishError& error) {
-        QString why;
-        if (error.problem == PublishProblem::NotALink)
-            why = QCoreApplication::translate("tenvik-export",
-                                              "it is a folder or file that --publish did not make; move it away "
-                                              "or publish to another name");
-        else if (error.problem == PublishProblem::Busy)
-            why = QCoreApplication::translate("tenvik-export",
-                                              "another publish into %1 is still under way; try again when it has "
-                                              "ended")
-                      .arg(DisplayPathOf(error.path));
-        else
-            why = QCoreApplication::translate("tenvik-export", "%1: %2")
-                      .arg(DisplayPathOf(error.path), QString::fromUtf8(SystemErrorText(error.code)));
-        Say(ProgramName, PublishFailure(command.publishName, why));
+        Say(ProgramName, PublishFailure(command.publishName, PublishErrorText(error)));
     } catch (const std::exception& error) {
         Say(ProgramName, PublishFailure(command.publishName, QString::fromLocal8Bit(error.what())));
     }
@@ -379,9 +367,20 @@ int Import(const ExportCommand& command)
     const bool fromInput = command.importName == QLatin1StringView(StandardOutputName);
     const QString shown =
         fromInput ? QCoreApplication::translate("tenvik-export", "standard input") : command.importName;
+    const auto refuse = [&](const QString& why) {
+        Say(ProgramName, QCoreApplication::translate("tenvik-export", "cannot import %1: %2").arg(shown, why));
+        return ExitFailure;
+    };
+    // One byte past the bound tells a file too large from one just within it, and a
+    // device or pipe that never ends (/dev/zero) is read no further.
+    constexpr std::size_t Limit = records::MaxEntriesCsvBytes + 1;
     std::string text;
+    std::vector<char> buffer(std::size_t{1} << 20);
     if (fromInput) {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        while (text.size() < Limit && std::cin) {
+            std::cin.read(buffer.data(), static_cast<std::streamsize>(std::min(buffer.size(), Limit - text.size())));
+            text.append(buffer.data(), static_cast<std::size_t>(std::cin.gcount()));
+        }
     } else {
         QFile file(command.importName);
         if (!file.open(QIODevice::ReadOnly)) {
@@ -389,14 +388,32 @@ int Import(const ExportCommand& command)
                 QCoreApplication::translate("tenvik-export", "cannot read %1: %2").arg(shown, file.errorString()));
             return ExitFailure;
         }
-        text = file.readAll().toStdString();
+        while (text.size() < Limit) {
+            const qint64 got =
+                file.read(buffer.data(), static_cast<qint64>(std::min(buffer.size(), Limit - text.size())));
+            if (got < 0) {
+                Say(ProgramName,
+                    QCoreApplication::translate("tenvik-export", "cannot read %1: %2").arg(shown, file.errorString()));
+                return ExitFailure;
+            }
+            if (got == 0)
+                break;
+            text.append(buffer.data(), static_cast<std::size_t>(got));
+        }
     }
-    const auto refuse = [&](const QString& why) {
-        Say(ProgramName, QCoreApplication::translate("tenvik-export", "cannot import %1: %2").arg(shown, why));
-        return ExitFailure;
-    };
-    if (const auto read = records::EntriesFromCsv(text); const auto* problem = std::get_if<records::CsvProblem>(&read))
+    if (text.size() > records::MaxEntriesCsvBytes) {
+        //: %1: the largest file an import takes, in mebibytes (64)
+        return refuse(QCoreApplication::translate("tenvik-export",
+                                                  "it is larger than %1 MiB, far larger than any entries file of "
+                                                  "Tenvik; give a file that --entries-csv wrote")
+                          .arg(records::MaxEntriesCsvBytes >> 20));
+    }
+    buffer = {};
+    auto read = records::EntriesFromCsv(text);
+    if (const auto* problem = std::get_if<records::CsvProblem>(&read))
         return refuse(CsvProblemText(*problem));
+    const records::CsvEntries file = std::move(std::get<records::CsvEntries>(read));
+    text = std::string();
 
     std::filesystem::path path;
     try {
@@ -408,9 +425,11 @@ int Import(const ExportCommand& command)
     if (!opened)
         return ExitFailure;
     try {
-        const auto imported = ImportEntries(*opened->store, text, command.request.addToEntries);
-        if (const auto* why = std::get_if<QString>(&imported))
-            return refuse(*why);
+        const auto imported = records::ImportEntriesCsv(*opened->store, file,
+                                                        command.request.addToEntries ? records::ImportMode::Add
+                                                                                     : records::ImportMode::IntoEmpty);
+        if (const auto* problem = std::get_if<records::CsvProblem>(&imported))
+            return refuse(CsvProblemText(*problem));
         const int n = static_cast<int>(std::get<std::size_t>(imported));
         Print(stdout,
               QCoreApplication::translate("tenvik-export", "%1: %n entry(s) imported into %2\n", nullptr, n)

@@ -70,6 +70,20 @@ fs::path ParentOf(const fs::path& folder)
     return folder.has_parent_path() ? folder.parent_path() : fs::path(".");
 }
 
+// Whether the link folder points at a generation of its own beside it ("feeds.tenvik-7",
+// as this publisher writes it, or the same folder spelt another way), not at another
+// site's files.
+bool IsOwnGeneration(const fs::path& target, const fs::path& folder)
+{
+    if (!GenerationNumber(target.filename().string(), folder.filename().string()))
+        return false;
+    const fs::path parent = ParentOf(folder);
+    const fs::path targetParent = target.is_absolute() ? target.parent_path() : parent / target.parent_path();
+    std::error_code error;
+    return targetParent.lexically_normal() == (parent / "").lexically_normal()
+        || fs::equivalent(targetParent, parent, error);
+}
+
 // Two publishes beside each other (the weekly timer and one run by hand) take turns
 // through a lock on the folder that holds them; else each would remove the other's
 // generation in progress as what a crash left. The lock goes with the process, however
@@ -179,6 +193,8 @@ PublishOutcome PublishFolder(const fs::path& given, const std::vector<PublishedF
             const fs::path target = fs::read_symlink(folder, error);
             if (error)
                 Fail(folder, error);
+            if (!IsOwnGeneration(target, folder))
+                throw PublishError(PublishProblem::ForeignLink, target);
             current = target.is_absolute() ? target : parent / target;
         } else if (S_ISDIR(link.st_mode) && fs::is_empty(folder)) {
             emptyFolder = true;
@@ -266,7 +282,7 @@ std::optional<fs::path> PublishedGeneration(const fs::path& given)
     if (!fs::is_symlink(fs::symlink_status(folder, error)))
         return std::nullopt;
     const fs::path target = fs::read_symlink(folder, error);
-    if (error)
+    if (error || !IsOwnGeneration(target, folder))
         return std::nullopt;
     const fs::path generation = target.is_absolute() ? target : ParentOf(folder) / target;
     if (!fs::is_directory(fs::status(generation, error)))

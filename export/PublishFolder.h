@@ -33,9 +33,11 @@ struct PublishOutcome {
 };
 
 enum class PublishProblem {
-    NotALink, // the folder's name is taken by a folder or file this publisher did not make
-    Busy,     // another publish beside it went on for longer than this one waits
-    System,   // the system refused a step; code says why
+    NotALink,    // the folder's name is taken by a folder or file this publisher did not make
+    ForeignLink, // the folder's name is a link to something other than one of its generations;
+                 // path is where the link points
+    Busy,        // another publish beside it went on for longer than this one waits
+    System,      // the system refused a step; code says why
 };
 
 class PublishError : public std::runtime_error {
@@ -53,12 +55,13 @@ inline constexpr std::string_view GenerationMark = ".tenvik-";
 inline constexpr std::chrono::milliseconds PublishWait{30000};
 
 // folder is the link (made on the first publish; an empty folder of that name is
-// replaced by it). Throws PublishError.
+// replaced by it). A link there that points anywhere but at a generation of folder beside
+// it (another site's files) is left as it is. Throws PublishError.
 PublishOutcome PublishFolder(const std::filesystem::path& folder, const std::vector<PublishedFile>& files,
                              std::chrono::milliseconds wait = PublishWait);
 
 // The generation folder's link points at, when folder is such a link and the generation is
-// there: what a failed publish leaves served.
+// there: what a failed publish leaves served. A link to anything else gives nothing.
 std::optional<std::filesystem::path> PublishedGeneration(const std::filesystem::path& folder);
 
 } // namespace tenvik

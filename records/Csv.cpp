@@ -54,11 +54,16 @@ CsvReader::CsvReader(std::string_view text) : m_text(text)
         m_pos = ByteOrderMark.size();
 }
 
+bool CsvReader::EndsLine(std::size_t pos) const
+{
+    return m_text[pos] == '\n' || (m_text[pos] == '\r' && (pos + 1 == m_text.size() || m_text[pos + 1] != '\n'));
+}
+
 std::optional<CsvRow> CsvReader::Next()
 {
     // Blank lines between records carry nothing.
     while (m_pos < m_text.size() && (m_text[m_pos] == '\r' || m_text[m_pos] == '\n')) {
-        if (m_text[m_pos] == '\n')
+        if (EndsLine(m_pos))
             ++m_line;
         ++m_pos;
     }
@@ -91,7 +96,7 @@ std::optional<CsvRow> CsvReader::Next()
                     }
                     break;
                 }
-                if (c == '\n')
+                if (EndsLine(m_pos - 1))
                     ++m_line;
                 field += c;
             }
@@ -110,12 +115,12 @@ std::optional<CsvRow> CsvReader::Next()
             continue;
         }
         // The record's end: CR LF, LF, a lone CR, or the end of the text.
+        if (m_pos < m_text.size())
+            ++m_line;
         if (m_pos < m_text.size() && m_text[m_pos] == '\r')
             ++m_pos;
-        if (m_pos < m_text.size() && m_text[m_pos] == '\n') {
+        if (m_pos < m_text.size() && m_text[m_pos] == '\n')
             ++m_pos;
-            ++m_line;
-        }
         return row;
     }
 }

@@ -7,7 +7,8 @@
 
 // Comma-separated values as RFC 4180 has them: records end in CR LF, a field holding a
 // comma, a quote or a line break is quoted, and a quote inside is doubled. The reader
-// also takes LF line ends and a UTF-8 byte-order mark, as spreadsheets write them.
+// also takes LF and lone CR line ends and a UTF-8 byte-order mark, as spreadsheets
+// write them, and counts the lines alike for each.
 namespace tenvik::records {
 
 // The field as it is written: quoted only where it must be.
@@ -48,6 +49,10 @@ public:
     const std::optional<CsvSyntaxError>& Error() const { return m_error; }
 
 private:
+    // Whether the character at pos ends a line: an LF, or a CR not followed by one, so
+    // that CR LF, LF and a lone CR each count once.
+    bool EndsLine(std::size_t pos) const;
+
     std::string_view m_text;
     std::size_t m_pos = 0;
     int m_line = 1;

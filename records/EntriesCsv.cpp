@@ -96,12 +96,44 @@ std::variant<Entry, CsvProblem> EntryFromRow(const CsvRow& row)
     return entry;
 }
 
+// The entries in their order, except that a payback the list has before the trade it
+// settles (one that settles a trade added later on the same day) moves to just after it:
+// a file read in order then meets every trade before its paybacks. A chain of paybacks
+// comes out in its order. No order suits a loop (two trades that each pay the other
+// back); it is written as the chain meets it, and an import takes links either way.
+std::vector<const Entry*> PaybacksAfterTheirTrades(std::span<const Entry> entries)
+{
+    std::map<std::int64_t, std::size_t> place;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        place.emplace(entries[i].id, i);
+    std::vector<bool> placed(entries.size(), false);
+    std::vector<const Entry*> ordered;
+    ordered.reserve(entries.size());
+    std::vector<std::size_t> chain;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        // The entry and the trades it settles, up the chain to one already written.
+        chain.clear();
+        for (std::size_t at = i; !placed[at];) {
+            placed[at] = true;
+            chain.push_back(at);
+            const auto settled = entries[at].paysBack ? place.find(*entries[at].paysBack) : place.end();
+            if (settled == place.end())
+                break;
+            at = settled->second;
+        }
+        for (auto at = chain.rbegin(); at != chain.rend(); ++at)
+            ordered.push_back(&entries[*at]);
+    }
+    return ordered;
+}
+
 } // namespace
 
 std::string EntriesToCsv(std::span<const Entry> entries)
 {
     std::string csv = "\xEF\xBB\xBF" + std::string(EntriesCsvHeader) + "\r\n";
-    for (const Entry& entry : entries) {
+    for (const Entry* written : PaybacksAfterTheirTrades(entries)) {
+        const Entry& entry = *written;
         csv += CsvRecord({
             std::to_string(entry.id),
             FormatIsoDay(entry.day),
@@ -136,7 +168,7 @@ std::string PayPeriodsToCsv(std::span<const PayPeriodTotals> periods)
     return csv;
 }
 
-std::variant<std::vector<Entry>, CsvProblem> EntriesFromCsv(std::string_view text)
+std::variant<CsvEntries, CsvProblem> EntriesFromCsv(std::string_view text)
 {
     CsvReader reader(text);
     const auto syntaxProblem = [&] { return Problem(CsvProblem::Kind::BrokenQuoting, reader.Error()->line); };
@@ -149,7 +181,8 @@ std::variant<std::vector<Entry>, CsvProblem> EntriesFromCsv(std::string_view tex
     if (header->fields != HeaderFields(EntriesCsvHeader))
         return Problem(CsvProblem::Kind::WrongHeader, header->line);
 
-    std::vector<Entry> entries;
+    CsvEntries file;
+    auto& [entries, lines] = file;
     std::set<std::int64_t> ids;
     while (const auto row = reader.Next()) {
         if (row->fields.size() != ColumnCount)
@@ -160,30 +193,44 @@ std::variant<std::vector<Entry>, CsvProblem> EntriesFromCsv(std::string_view tex
         Entry& read = std::get<Entry>(entry);
         if (!ids.insert(read.id).second)
             return Problem(CsvProblem::Kind::DuplicateId, row->line, "id");
-        if (read.paysBack && !ids.contains(*read.paysBack))
-            return BadValue(row->line, PaysBack, EntryProblemKind::PaysBackUnknown);
         entries.push_back(std::move(read));
+        lines.push_back(row->line);
     }
     if (reader.Error())
         return syntaxProblem();
-    return entries;
+    // A payback may name a trade on any line of the file, above or below it: an older
+    // export could write a payback above the trade it settles.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].paysBack && !ids.contains(*entries[i].paysBack))
+            return BadValue(lines[i], PaysBack, EntryProblemKind::PaysBackUnknown);
+    }
+    return file;
 }
 
-std::variant<std::size_t, CsvProblem> ImportEntriesCsv(EntryStore& store, std::string_view text)
+std::variant<std::size_t, CsvProblem> ImportEntriesCsv(EntryStore& store, const CsvEntries& file, ImportMode mode)
 {
-    auto read = EntriesFromCsv(text);
-    if (auto* problem = std::get_if<CsvProblem>(&read))
-        return *problem;
-    const auto& entries = std::get<std::vector<Entry>>(read);
-    if (const auto problem = store.AddAll(entries)) {
-        // Find the line of the entry again: each entry is one record after the header.
-        CsvReader reader(text);
-        std::optional<CsvRow> row = reader.Next();
-        for (std::size_t i = 0; i <= problem->index && row; ++i)
-            row = reader.Next();
-        return Problem(CsvProblem::Kind::BadValue, row ? row->line : 0, problem->problem.field, problem->problem);
+    using Kind = EntryStore::ImportProblem::Kind;
+    const auto problem = store.Import(file.entries, mode);
+    if (!problem)
+        return file.entries.size();
+    const int line = problem->index < file.lines.size() ? file.lines[problem->index] : 0;
+    switch (problem->kind) {
+    case Kind::NotEmpty:
+        return CsvProblem{CsvProblem::Kind::NotEmpty, 0, {}, std::nullopt, problem->held};
+    case Kind::AlreadyHeld:
+        return Problem(CsvProblem::Kind::AlreadyImported, line);
+    case Kind::BadEntry:
+        break;
     }
-    return entries.size();
+    return Problem(CsvProblem::Kind::BadValue, line, problem->problem.field, problem->problem);
+}
+
+std::variant<std::size_t, CsvProblem> ImportEntriesCsv(EntryStore& store, std::string_view text, ImportMode mode)
+{
+    const auto read = EntriesFromCsv(text);
+    if (const auto* problem = std::get_if<CsvProblem>(&read))
+        return *problem;
+    return ImportEntriesCsv(store, std::get<CsvEntries>(read), mode);
 }
 
 } // namespace tenvik::records

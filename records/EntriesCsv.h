@@ -6,6 +6,7 @@
 #include "records/EntryStore.h"
 #include "records/Summary.h"
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,11 @@ inline constexpr std::string_view EntriesCsvHeader = "id,date,kind,detail,pay,co
 inline constexpr std::string_view PayPeriodsCsvHeader =
     "pay_period,first_day,last_day,scheduled,trades_in,trades_out,leave,extra,total";
 
+// The largest entries file an import reads. The export writes about a hundred bytes an
+// entry, so this is far beyond any user's records, yet a device or pipe that never ends
+// is stopped long before it fills the memory.
+inline constexpr std::size_t MaxEntriesCsvBytes = std::size_t{64} << 20;
+
 // UTF-8 with a byte-order mark, so that spreadsheets do not take it for a code page.
 std::string EntriesToCsv(std::span<const Entry> entries);
 std::string PayPeriodsToCsv(std::span<const PayPeriodTotals> periods);
@@ -33,20 +39,32 @@ struct CsvProblem {
         BrokenQuoting,
         BadValue, // a field that is no keyword, date, number or valid text; `entry` says which
         DuplicateId,
+        AlreadyImported, // the records hold the line's entry already: was the file imported before?
+        NotEmpty,        // an import into empty records found `held` entries there; line is 0
     };
     Kind kind = Kind::WrongHeader;
     int line = 0;            // the line of the file, from 1
     std::string_view column; // the column a bad value is in, as the header names it
     std::optional<EntryProblem> entry;
+    std::size_t held = 0;
     friend bool operator==(const CsvProblem&, const CsvProblem&) = default;
+};
+
+// The entries of a file, each with the line it starts on.
+struct CsvEntries {
+    std::vector<Entry> entries;
+    std::vector<int> lines;
 };
 
 // Every entry of the file, or the first problem. The entries keep the file's ids (and
 // paysBack the file's id of the trade it settles); EntryStore::AddAll maps them.
-std::variant<std::vector<Entry>, CsvProblem> EntriesFromCsv(std::string_view text);
+std::variant<CsvEntries, CsvProblem> EntriesFromCsv(std::string_view text);
 
-// Reads the file and adds its entries in one transaction: all of them, or, on the
-// first problem, none. Returns the number added or the problem, naming its line.
-std::variant<std::size_t, CsvProblem> ImportEntriesCsv(EntryStore& store, std::string_view text);
+// Adds a file's entries in one transaction, under EntryStore::Import's rules: all of
+// them, or, on the first problem, none. Returns the number added or the problem, naming
+// its line.
+std::variant<std::size_t, CsvProblem> ImportEntriesCsv(EntryStore& store, const CsvEntries& file, ImportMode mode);
+// The same from the file's text.
+std::variant<std::size_t, CsvProblem> ImportEntriesCsv(EntryStore& store, std::string_view text, ImportMode mode);
 
 } // namespace tenvik::records

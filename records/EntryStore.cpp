@@ -4,6 +4,7 @@
 #include "records/Statement.h"
 #include "records/Transaction.h"
 
+#include <algorithm>
 #include <map>
 
 namespace tenvik::records {
@@ -50,6 +51,15 @@ void BindColumns(Statement& statement, const Entry& given)
         .Bind(6, entry.hours.hundredths)
         .Bind(7, entry.paysBack)
         .Bind(8, entry.text);
+}
+
+// What makes two entries the same record of a day, whatever ids their files gave them.
+Entry SameRecordAs(const Entry& entry)
+{
+    Entry comparable = Normalised(entry);
+    comparable.id = 0;
+    comparable.paysBack.reset();
+    return comparable;
 }
 
 } // namespace
@@ -211,27 +221,67 @@ std::vector<std::string> EntryStore::ColleagueNames()
 std::optional<EntryStore::ImportProblem> EntryStore::AddAll(const std::vector<Entry>& entries)
 {
     Transaction transaction(m_connection);
-    // The ids of the list, as the file gave them, to the ids the entries get here.
+    if (auto problem = AddEach(entries))
+        return problem;
+    transaction.Commit();
+    return std::nullopt;
+}
+
+std::optional<EntryStore::ImportProblem> EntryStore::Import(const std::vector<Entry>& entries, ImportMode mode)
+{
+    // Begun before the first look: a second import waits here until this one ends.
+    Transaction transaction(m_connection);
+    const std::vector<Entry> held = AllEntries();
+    if (!held.empty() && mode == ImportMode::IntoEmpty)
+        return ImportProblem{0, {}, ImportProblem::Kind::NotEmpty, held.size()};
+    std::multimap<int, Entry> heldByDay;
+    for (const Entry& entry : held)
+        heldByDay.emplace(entry.day, SameRecordAs(entry));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry candidate = SameRecordAs(entries[i]);
+        const auto [begin, end] = heldByDay.equal_range(candidate.day);
+        if (std::any_of(begin, end, [&](const auto& day) { return day.second == candidate; }))
+            return ImportProblem{i, {}, ImportProblem::Kind::AlreadyHeld};
+    }
+    if (auto problem = AddEach(entries))
+        return problem;
+    transaction.Commit();
+    return std::nullopt;
+}
+
+std::optional<EntryStore::ImportProblem> EntryStore::AddEach(const std::vector<Entry>& entries)
+{
+    // Every entry first, without its link, so that a payback may name a trade before or
+    // after it in the list; then the links, mapped from the ids of the list, as the file
+    // gave them, to the ids the entries get here.
     std::map<std::int64_t, std::int64_t> stored;
+    std::vector<std::int64_t> ids(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         Entry entry = Normalised(entries[i]);
         const std::int64_t listId = entry.id;
         entry.id = 0;
-        if (entry.paysBack) {
-            const auto found = stored.find(*entry.paysBack);
-            if (found == stored.end())
-                return ImportProblem{i, {EntryProblemKind::PaysBackUnknown, "pays_back"}};
-            entry.paysBack = found->second;
-        }
+        entry.paysBack.reset();
         if (auto problem = CheckEntry(entry))
             return ImportProblem{i, *problem};
+        ids[i] = Insert(entry);
+        if (listId != 0)
+            stored[listId] = ids[i];
+    }
+    Statement link(m_connection, "UPDATE entries SET pays_back = ?1 WHERE id = ?2");
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        Entry entry = Normalised(entries[i]);
+        if (!entry.paysBack)
+            continue;
+        const auto found = stored.find(*entry.paysBack);
+        if (found == stored.end())
+            return ImportProblem{i, {EntryProblemKind::PaysBackUnknown, "pays_back"}};
+        entry.id = ids[i];
+        entry.paysBack = found->second;
         if (auto problem = CheckPayback(entry))
             return ImportProblem{i, *problem};
-        const auto id = Insert(entry);
-        if (listId != 0)
-            stored[listId] = id;
+        link.Bind(1, entry.paysBack).Bind(2, entry.id).Run();
+        link.Reset();
     }
-    transaction.Commit();
     return std::nullopt;
 }
 

@@ -15,6 +15,11 @@
 // database itself throw DatabaseError.
 namespace tenvik::records {
 
+enum class ImportMode {
+    IntoEmpty, // only into records that hold no entry yet
+    Add,       // added to the entries there
+};
+
 struct AddResult {
     std::int64_t id = 0; // the new entry's id when it was added
     std::optional<EntryProblem> problem;
@@ -48,12 +53,27 @@ public:
     // Adds the entries in one transaction: all of them, or on the first problem none;
     // the problem's index is the entry's place in the list. A paysBack of an entry here
     // names the id another entry of the list carries (the ids of the file it came from),
-    // and must come earlier in the list.
+    // before or after it in the list.
     struct ImportProblem {
+        enum class Kind {
+            BadEntry,    // the entry at index fails a check; problem says which
+            AlreadyHeld, // the records hold the entry at index already: the list came in before
+            NotEmpty,    // the records hold `held` entries, and the import was into empty ones
+        };
         std::size_t index = 0;
-        EntryProblem problem;
+        EntryProblem problem{};
+        Kind kind = Kind::BadEntry;
+        std::size_t held = 0;
     };
     std::optional<ImportProblem> AddAll(const std::vector<Entry>& entries);
+
+    // AddAll for a file the user imports, with its two rules: into empty records only
+    // (a restore, or a move to a new computer), or added to what is there, refusing a
+    // list that holds an entry the records hold already (the same day, kind, detail,
+    // pay, colleague, hours and text), which stops a file from coming in twice. The rules
+    // are looked at inside the writing transaction, so an import started meanwhile waits
+    // for this one and then sees its entries.
+    std::optional<ImportProblem> Import(const std::vector<Entry>& entries, ImportMode mode);
 
     // The leave balance the user keeps for a kind and a year; nothing when none was given.
     std::optional<LeaveAccount> LeaveAccountOf(LeaveKind kind, int year);
@@ -65,6 +85,8 @@ public:
 
 private:
     std::optional<EntryProblem> CheckPayback(const Entry& entry);
+    // AddAll's work, inside a transaction the caller holds.
+    std::optional<ImportProblem> AddEach(const std::vector<Entry>& entries);
     std::int64_t Insert(const Entry& entry);
 
     Connection m_connection;

@@ -141,6 +141,50 @@ TEST(PublishFolderTest, TakesAnEmptyFolderButNeverOneWithFiles)
     EXPECT_FALSE(fs::exists(temp.Path() / "site.tenvik-1"));
 }
 
+// A link of that name that points anywhere but at a generation of its own is another
+// site's, served from there: it is left as it was, and said to be no publish of ours.
+TEST(PublishFolderTest, NeverTakesALinkItDidNotMake)
+{
+    const TempFolder temp;
+    const fs::path site = temp.Path() / "site-v3";
+    fs::create_directory(site);
+    testing::WriteFileBytes(site / "index.html", "theirs");
+    fs::create_directory(temp.Path() / "empty");
+    fs::create_directory(temp.Path() / "elsewhere");
+    fs::create_directory(temp.Path() / "elsewhere" / "html.tenvik-1");
+    fs::create_directory(temp.Path() / "other.tenvik-1");
+    const fs::path www = temp.Path() / "www";
+    fs::create_directory(www);
+    for (const fs::path& target : {fs::path("../site-v3"), site, fs::path("../empty"), fs::path("nowhere"),
+                                   fs::path("../elsewhere/html.tenvik-1"), fs::path("../other.tenvik-1")}) {
+        SCOPED_TRACE(target);
+        const fs::path html = www / "html";
+        fs::remove(html);
+        fs::create_symlink(target, html);
+        try {
+            PublishFolder(www / "html/", {{"a.ics", "one"}});
+            ADD_FAILURE() << "a link to another site was taken";
+        } catch (const PublishError& error) {
+            EXPECT_EQ(error.problem, PublishProblem::ForeignLink);
+            EXPECT_EQ(error.path, target);
+        }
+        EXPECT_EQ(fs::read_symlink(html), target);
+        EXPECT_EQ(Entries(www), std::vector<std::string>{"html"});
+        EXPECT_EQ(PublishedGeneration(html), std::nullopt);
+    }
+    EXPECT_EQ(ReadFileBytes(site / "index.html"), "theirs");
+
+    // Its own generation, named by the whole path, is still its own.
+    fs::remove(www / "html");
+    PublishFolder(www / "html", {{"a.ics", "one"}});
+    fs::remove(www / "html");
+    fs::create_symlink(www / "html.tenvik-1", www / "html");
+    EXPECT_EQ(PublishedGeneration(www / "html"), www / "html.tenvik-1");
+    PublishFolder(www / "html", {{"a.ics", "two"}});
+    EXPECT_EQ(ReadFileBytes(www / "html" / "a.ics"), "two");
+    EXPECT_EQ(Entries(www), (std::vector<std::string>{"html", "html.tenvik-2"}));
+}
+
 // The page escapes what the publisher typed and gives every code a text alternative.
 TEST(FeedPageTest, EscapesTheTextsAndNamesEveryCode)
 {

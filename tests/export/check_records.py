@@ -8,7 +8,9 @@ import csv
 import io
 import os
 import re
+import resource
 import shutil
+import subprocess
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
@@ -149,6 +151,45 @@ def check_refusals(checks, work, profile, written):
     checks.expect(result.returncode == 1 and not os.path.exists(empty.config), "a wrong file made a folder")
 
 
+def check_size_bound(checks, work):
+    """A file too large to be an export is refused before it fills the memory: a device
+    that never ends, a pipe from one and a file one byte over the bound, each read under
+    a limit of the address space far below what reading them whole would take."""
+    bound = 64 << 20
+    over = work.path("over.csv")
+    with open(over, "wb") as out:
+        out.write((HEADER + "\r\n").encode())
+        out.truncate(bound + 1)  # a sparse file: no disk taken
+
+    # AddressSanitizer reserves terabytes of address space at start: a sanitizer build
+    # runs the cases without the limit.
+    with open(work.export, "rb") as program:
+        sanitized = b"__asan_init" in program.read()
+
+    def limited():
+        if not sanitized:
+            resource.setrlimit(resource.RLIMIT_AS, (512 << 20, 512 << 20))
+
+    profile = Profile(work, "too-large")
+    env = {"XDG_CONFIG_HOME": profile.config}
+    with open(os.devnull, "rb") as nothing:
+        zeros = subprocess.Popen(["cat", "/dev/zero"], stdout=subprocess.PIPE, stdin=nothing)
+    try:
+        runs = {
+            "/dev/zero": work.run("--import-csv", "/dev/zero", env=env, preexec_fn=limited),
+            "a pipe that never ends": work.run("--import-csv", "-", env=env, preexec_fn=limited, stdin=zeros.stdout),
+            "one byte over": work.run("--import-csv", over, env=env, preexec_fn=limited),
+        }
+    finally:
+        zeros.kill()
+        zeros.wait()
+        zeros.stdout.close()
+    for name, result in runs.items():
+        checks.expect(result.returncode == 1, f"{name}: exit {result.returncode}")
+        checks.expect("larger than 64 MiB" in result.stderr, f"{name}: {result.stderr!r}")
+    checks.expect(not os.path.exists(profile.config), "a file too large made a settings folder")
+
+
 def check_reading_makes_nothing(checks, work):
     profile = Profile(work, "nothing")
     path = profile.entries(checks, "none.csv")
@@ -258,6 +299,7 @@ def main():
         profile, written = check_round_trip(checks, work)
         check_refusals(checks, work, profile, written)
         check_reading_makes_nothing(checks, work)
+        check_size_bound(checks, work)
         check_damaged_records(checks, work)
         check_backup_problem_said(checks, work)
         check_calendar(checks, work, profile)

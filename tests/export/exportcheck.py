@@ -42,9 +42,10 @@ class Workspace:
         with open(ini, "w", encoding="utf-8") as out:
             out.write(text)
 
-    def run(self, *args, locale="C.UTF-8", env=None, binary=False):
+    def run(self, *args, locale="C.UTF-8", env=None, binary=False, **more):
         """Runs tenvik-export with the settings folder and no display or session of any
-        kind, as cron or ssh would; env adds variables or, with None, removes them."""
+        kind, as cron or ssh would; env adds variables or, with None, removes them; more
+        goes to subprocess.run (stdin, preexec_fn)."""
         environment = dict(os.environ)
         for name in ("QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "XDG_SESSION_TYPE",
                      "LANG", "LC_PAPER", "PAPERSIZE"):
@@ -59,7 +60,7 @@ class Workspace:
                 environment[name] = value
         # In the work folder, so that a file named "-" by mistake lands there.
         return subprocess.run([self.export, *args], env=environment, capture_output=True, text=not binary,
-                              timeout=120, cwd=self.root)
+                              timeout=120, cwd=self.root, **more)
 
     def facts(self, group, pp_start, first, last):
         """{date: (code, platoon, payday, pay period starting or None)} from the core rules."""

@@ -5,7 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <map>
+#include <set>
+#include <thread>
 
 namespace tenvik::records {
 namespace {
@@ -87,10 +94,96 @@ TEST_F(CsvTest, EntriesRoundTripExactly)
 
     testing::TempFolder other;
     auto empty = OpenRecords(other.Path() / RecordsFileName, testing::TestMoment);
-    const auto imported = ImportEntriesCsv(*empty.store, csv);
+    const auto imported = ImportEntriesCsv(*empty.store, csv, ImportMode::IntoEmpty);
     ASSERT_EQ(std::get_if<std::size_t>(&imported) ? std::get<std::size_t>(imported) : 0, stored.size());
     // The ids are the new database's; the payback still names the trade it settles.
     EXPECT_EQ(WithoutIds(empty.store->AllEntries()), WithoutIds(stored));
+}
+
+// What an entry says, with each payback told by what its trade says: the same however
+// the entries are numbered or ordered.
+std::vector<std::string> Described(const std::vector<Entry>& entries)
+{
+    std::map<std::int64_t, std::string> said;
+    for (const Entry& entry : entries) {
+        Entry plain = Normalised(entry);
+        plain.id = 0;
+        plain.paysBack.reset();
+        said[entry.id] = EntriesToCsv(std::span<const Entry>(&plain, 1)).substr(3 + EntriesCsvHeader.size() + 2);
+    }
+    std::vector<std::string> described;
+    for (const Entry& entry : entries)
+        described.push_back(said.at(entry.id) + (entry.paysBack ? "pays back " + said.at(*entry.paysBack) : ""));
+    std::ranges::sort(described);
+    return described;
+}
+
+// Every shape the day dialog makes, exported and imported into empty records, comes back
+// whole. A trade marked later as paying back one added after it on the same day, and a
+// chain of them, are written below the trades they settle.
+TEST_F(CsvTest, EveryShapeTheDialogMakesImportsBack)
+{
+    const int day = Day(2024, 3, 1);
+    const auto add = [&](const Entry& entry) {
+        const auto added = Store().Add(entry);
+        EXPECT_TRUE(added);
+        return added.id;
+    };
+    const auto paysBack = [&](std::int64_t id, std::int64_t settled) {
+        Entry entry = *Store().Find(id);
+        entry.paysBack = settled;
+        EXPECT_EQ(Store().Update(entry), std::nullopt);
+    };
+    // A payback on a later day, and one on the same day added after its trade.
+    const auto owed = add(testing::Trade(day, Dir::IWorkedForThem, "Ann, \"the boss\"", 24));
+    add(testing::Trade(day + 3, Dir::TheyWorkedForMe, "Ann, \"the boss\"", 10.5, owed));
+    const auto lent = add(testing::Trade(day + 4, Dir::TheyWorkedForMe, "=Bo", 12));
+    add(testing::Trade(day + 4, Dir::IWorkedForThem, "=Bo", 12, lent));
+    // One on the same day added before its trade, and a chain of three added backwards.
+    const auto early = add(testing::Trade(day + 5, Dir::TheyWorkedForMe, "Cy", 8));
+    paysBack(early, add(testing::Trade(day + 5, Dir::IWorkedForThem, "Cy", 8)));
+    const auto first = add(testing::Trade(day + 6, Dir::TheyWorkedForMe, "Dee", 4));
+    const auto second = add(testing::Trade(day + 6, Dir::IWorkedForThem, "Dee", 4));
+    const auto third = add(testing::Trade(day + 6, Dir::TheyWorkedForMe, "Dee", 4));
+    paysBack(second, third);
+    paysBack(first, second);
+    for (const LeaveKind kind :
+         {LeaveKind::Vacation, LeaveKind::Sick, LeaveKind::Compensatory, LeaveKind::Holiday, LeaveKind::Other})
+        add(testing::Leave(day + 7, kind, 11.25));
+    add(testing::Extra(day + 8, ExtraKind::Overtime, ExtraPay::Paid, 2.5));
+    add(testing::Extra(day + 8, ExtraKind::Callback, ExtraPay::Banked, 0.25));
+    for (const char* text : {"=SUM(A1), then \"more\"", "'quoted", "@home, -2 +1", "Zoë ✓"})
+        add(testing::Note(day + 9, text));
+    Entry remark = testing::Leave(day + 10, LeaveKind::Sick, 24);
+    remark.text = "+flu, \"bad\"";
+    add(remark);
+
+    const std::vector<Entry> stored = Store().AllEntries();
+    const std::string csv = EntriesToCsv(stored);
+    const auto read = EntriesFromCsv(csv);
+    ASSERT_TRUE(std::holds_alternative<CsvEntries>(read));
+    std::set<std::int64_t> above;
+    for (const Entry& entry : std::get<CsvEntries>(read).entries) {
+        EXPECT_TRUE(!entry.paysBack || above.contains(*entry.paysBack)) << entry.id << " above its trade";
+        above.insert(entry.id);
+    }
+
+    testing::TempFolder other;
+    auto empty = OpenRecords(other.Path() / RecordsFileName, testing::TestMoment);
+    const auto imported = ImportEntriesCsv(*empty.store, csv, ImportMode::IntoEmpty);
+    ASSERT_TRUE(std::holds_alternative<std::size_t>(imported)) << std::get<CsvProblem>(imported).line;
+    EXPECT_EQ(std::get<std::size_t>(imported), stored.size());
+    EXPECT_EQ(Described(empty.store->AllEntries()), Described(stored));
+    // An older export's file, a payback above its trade, imports too.
+    const std::string older = std::string(EntriesCsvHeader)
+        + "\r\n1,2024-03-01,trade,worked-for-me,,Eve,8,2,\r\n"
+          "2,2024-03-01,trade,i-worked-for,,Eve,8,,\r\n";
+    testing::TempFolder olderFolder;
+    auto another = OpenRecords(olderFolder.Path() / RecordsFileName, testing::TestMoment);
+    ASSERT_TRUE(std::holds_alternative<std::size_t>(ImportEntriesCsv(*another.store, older, ImportMode::IntoEmpty)));
+    const auto back = another.store->AllEntries();
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].paysBack, back[1].id);
 }
 
 TEST_F(CsvTest, ABadFileNamesItsLineAndImportsNothing)
@@ -105,6 +198,7 @@ TEST_F(CsvTest, ABadFileNamesItsLineAndImportsNothing)
         K kind;
         int line;
         std::string_view column = {};
+        ImportMode mode = ImportMode::Add;
     };
     const Case cases[] = {
         {"empty file", "", K::WrongHeader, 1},
@@ -125,24 +219,79 @@ TEST_F(CsvTest, ABadFileNamesItsLineAndImportsNothing)
         {"control character", header + good + "2,2024-03-02,note,,,,,,\"a\tb\"\r\n", K::BadValue, 3, "text"},
         {"trade without a name", header + "2,2024-03-02,trade,i-worked-for,,,24,,\r\n", K::BadValue, 2, "colleague"},
         {"same id twice", header + good + good, K::DuplicateId, 3, "id"},
-        {"payback of a later line",
-         header + "2,2024-03-01,trade,worked-for-me,,Bob,24,3,\r\n3,2024-02-01,trade,i-worked-for,,Bob,24,,\r\n",
+        {"payback of no line",
+         header + "2,2024-03-01,trade,worked-for-me,,Bob,24,3,\r\n4,2024-02-01,trade,i-worked-for,,Bob,24,,\r\n",
+         K::BadValue, 2, "pays_back"},
+        {"payback of a note", header + "2,2024-03-01,trade,worked-for-me,,Bob,24,3,\r\n3,2024-02-01,note,,,,,,x\r\n",
          K::BadValue, 2, "pays_back"},
         // Only the database knows this one: the line is found again.
         {"payback the same way",
          header + good + "2,2024-02-01,trade,i-worked-for,,Bob,24,,\r\n3,2024-03-01,trade,i-worked-for,,Bob,24,2,\r\n",
          K::BadValue, 4, "pays_back"},
+        // The file was imported before.
+        {"an entry held already", header + good + "2,2024-01-01,note,,,,,,already here\r\n", K::AlreadyImported, 3},
+        {"into records not empty", header + good, K::NotEmpty, 0, {}, ImportMode::IntoEmpty},
     };
     const auto before = Store().AllEntries();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto result = ImportEntriesCsv(Store(), c.csv);
+        const auto result = ImportEntriesCsv(Store(), c.csv, c.mode);
         const auto* problem = std::get_if<CsvProblem>(&result);
         ASSERT_NE(problem, nullptr);
         EXPECT_EQ(problem->kind, c.kind);
         EXPECT_EQ(problem->line, c.line);
         EXPECT_EQ(problem->column, c.column);
+        EXPECT_EQ(problem->held, c.kind == K::NotEmpty ? before.size() : 0u);
         EXPECT_EQ(Store().AllEntries(), before);
+    }
+}
+
+// Two imports of one file at once: the second, started while the first holds its
+// transaction, waits for it, then sees its entries and is refused, whether it adds to
+// the records or only goes into empty ones. Nothing lands twice.
+TEST(CsvImport, ASecondImportAtOnceSeesTheFirstsEntries)
+{
+    const std::string csv = std::string(EntriesCsvHeader) + "\r\n1,2024-03-01,note,,,,,,first\r\n";
+    const auto read = EntriesFromCsv(csv);
+    ASSERT_TRUE(std::holds_alternative<CsvEntries>(read));
+    struct Case {
+        ImportMode mode;
+        CsvProblem::Kind kind;
+        int line;
+    };
+    for (const Case& c : {Case{ImportMode::Add, CsvProblem::Kind::AlreadyImported, 2},
+                          Case{ImportMode::IntoEmpty, CsvProblem::Kind::NotEmpty, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        std::atomic<bool> waiting = false;
+        testing::TempFolder folder;
+        auto first = OpenRecords(folder.Path() / RecordsFileName, testing::TestMoment);
+        auto second = OpenRecords(folder.Path() / RecordsFileName, testing::TestMoment);
+        // The first import has begun and added the file's entry, not yet committed.
+        Connection& firstConnection = first.store->connection();
+        firstConnection.Execute("BEGIN IMMEDIATE");
+        firstConnection.Execute("INSERT INTO entries (day, kind, detail, pay, colleague, hundredths, text) VALUES ("
+                                + std::to_string(Day(2024, 3, 1)) + ", 'note', '', '', '', 0, 'first')");
+        // The second says when it waits for the first's lock.
+        sqlite3_busy_handler(
+            second.store->connection().Handle(),
+            [](void* flag, int) {
+                static_cast<std::atomic<bool>*>(flag)->store(true);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return 1;
+            },
+            &waiting);
+        std::variant<std::size_t, CsvProblem> result;
+        std::thread importing([&] { result = ImportEntriesCsv(*second.store, std::get<CsvEntries>(read), c.mode); });
+        while (!waiting)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        firstConnection.Execute("COMMIT");
+        importing.join();
+
+        const auto* problem = std::get_if<CsvProblem>(&result);
+        ASSERT_NE(problem, nullptr) << "imported " << std::get<std::size_t>(result) << " again";
+        EXPECT_EQ(problem->kind, c.kind);
+        EXPECT_EQ(problem->line, c.line);
+        EXPECT_EQ(second.store->AllEntries().size(), 1u);
     }
 }
 
@@ -152,11 +301,34 @@ TEST(CsvFiles, SpreadsheetLineEndsAndBlankLinesAreRead)
                                      "\n"
                                      "7,2024-03-02,note,,,,,,\"a, b\"\n"
                                      "8,2024-03-03,extra,callback,paid,,2.5,,");
-    ASSERT_TRUE(std::holds_alternative<std::vector<Entry>>(read));
-    const auto& entries = std::get<std::vector<Entry>>(read);
+    ASSERT_TRUE(std::holds_alternative<CsvEntries>(read));
+    const auto& entries = std::get<CsvEntries>(read).entries;
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].text, "a, b");
     EXPECT_EQ(entries[1].hours, Hours{250});
+}
+
+// A record's line, and so the line an error names, counts LF, CR LF and a lone CR alike,
+// between records, in blank lines and inside a quoted field.
+TEST(CsvFiles, LinesAreCountedForEveryLineEnd)
+{
+    for (const std::string end : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(end == "\n" ? "LF" : end == "\r" ? "CR" : "CR LF");
+        const std::string text = "a" + end + end + "\"b" + end + "c\"" + end + "d" + end;
+        CsvReader reader(text);
+        std::vector<int> lines;
+        while (const auto row = reader.Next())
+            lines.push_back(row->line);
+        EXPECT_FALSE(reader.Error());
+        EXPECT_EQ(lines, (std::vector<int>{1, 3, 5}));
+
+        const auto read = EntriesFromCsv(std::string(EntriesCsvHeader) + end + "1,2024-03-01,note,,,,,,a" + end + end
+                                         + "2,2024-03-02,leave,sick,,,49,," + end);
+        const auto* problem = std::get_if<CsvProblem>(&read);
+        ASSERT_NE(problem, nullptr);
+        EXPECT_EQ(problem->line, 4);
+        EXPECT_EQ(problem->column, "hours");
+    }
 }
 
 TEST(CsvFiles, PayPeriodsAreWrittenOneLineEach)
