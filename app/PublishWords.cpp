@@ -3,7 +3,7 @@
 #include "bridge/FilePath.h"
 #include "bridge/QtDate.h"
 #include "bridge/QtText.h"
-#include "settings/SystemErrorText.h"
+#include "platform/SystemErrorText.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -526,10 +526,6 @@ nichts und endet mit 1.
         <translation>eine Notiz braucht einen Text</translation>
     </message>
     <message>
-        <source>it names no trade on a line above it</source>
-        <translation>sie nennt keinen Tausch in einer Zeile darüber</translation>
-    </message>
-    <message>
         <source>it names a trade it cannot pay back</source>
         <translation>sie nennt einen Tausch, den sie nicht ausgleichen kann</translation>
     </message>
@@ -907,6 +903,20 @@ gelesen oder geschrieben).
     <message>
         <source>your records %1 were damaged and have been set aside as %2; the newest sound backup is %3: open Tenvik to restore it</source>
         <translation>Ihre Aufzeichnungen %1 waren beschädigt und wurden als %2 beiseitegelegt; die neueste intakte Sicherung ist %3: öffnen Sie Tenvik, um sie wiederherzustellen</translation>
+    </message>
+    <message>
+        <source>it names no trade of the file</source>
+        <translation>sie nennt keinen Tausch der Datei</translation>
+    </message>
+    <message>
+        <source>it is a link to %1 that --publish did not make, so another site may be served from it; remove the link yourself or publish to another name</source>
+        <extracomment>%1: where the link points</extracomment>
+        <translation>es ist eine Verknüpfung auf %1, die --publish nicht angelegt hat, und darüber wird vielleicht eine andere Website bereitgestellt; entfernen Sie die Verknüpfung selbst oder veröffentlichen Sie unter einem anderen Namen</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far larger than any entries file of Tenvik; give a file that --entries-csv wrote</source>
+        <extracomment>%1: the largest file an import takes, in mebibytes (64)</extracomment>
+        <translation>sie ist größer als %1 MiB, weit größer als jede Eintragsdatei von Tenvik; geben Sie eine Datei an, die --entries-csv geschrieben hat</translation>
     </message>
 </context>
 <context>

@@ -525,10 +525,6 @@ rechazada no cambia nada y termina con 1.
         <translation>una nota necesita un texto</translation>
     </message>
     <message>
-        <source>it names no trade on a line above it</source>
-        <translation>no nombra ningún cambio de turno de una línea anterior</translation>
-    </message>
-    <message>
         <source>it names a trade it cannot pay back</source>
         <translation>nombra un cambio de turno que no puede saldar</translation>
     </message>
@@ -904,6 +900,20 @@ Estado de salida: 0 si se escribió todo, 1 si no se pudo escribir un archivo,
     <message>
         <source>your records %1 were damaged and have been set aside as %2; the newest sound backup is %3: open Tenvik to restore it</source>
         <translation>sus registros %1 estaban dañados y se han apartado como %2; la copia de seguridad intacta más reciente es %3: abra Tenvik para restaurarla</translation>
+    </message>
+    <message>
+        <source>it names no trade of the file</source>
+        <translation>no nombra ningún cambio de turno del archivo</translation>
+    </message>
+    <message>
+        <source>it is a link to %1 that --publish did not make, so another site may be served from it; remove the link yourself or publish to another name</source>
+        <extracomment>%1: where the link points</extracomment>
+        <translation>es un enlace a %1 que --publish no creó, así que puede que otro sitio se sirva desde él; quite el enlace usted mismo o publique con otro nombre</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far larger than any entries file of Tenvik; give a file that --entries-csv wrote</source>
+        <extracomment>%1: the largest file an import takes, in mebibytes (64)</extracomment>
+        <translation>ocupa más de %1 MiB, mucho más que cualquier archivo de anotaciones de Tenvik; indique un archivo que haya escrito --entries-csv</translation>
     </message>
 </context>
 <context>

@@ -526,10 +526,6 @@ rien et se termine avec 1.
         <translation>une note demande un texte</translation>
     </message>
     <message>
-        <source>it names no trade on a line above it</source>
-        <translation>elle ne nomme aucun échange de quart d&apos;une ligne précédente</translation>
-    </message>
-    <message>
         <source>it names a trade it cannot pay back</source>
         <translation>elle nomme un échange de quart qu&apos;elle ne peut pas rembourser</translation>
     </message>
@@ -906,6 +902,20 @@ Code de sortie&#xa0;: 0 quand tout a été écrit, 1 quand un fichier n&apos;a p
     <message>
         <source>your records %1 were damaged and have been set aside as %2; the newest sound backup is %3: open Tenvik to restore it</source>
         <translation>vos registres %1 étaient endommagés et ont été mis de côté sous le nom %2; la sauvegarde intacte la plus récente est %3&#xa0;: ouvrez Tenvik pour la restaurer</translation>
+    </message>
+    <message>
+        <source>it names no trade of the file</source>
+        <translation>elle ne nomme aucun échange de quart du fichier</translation>
+    </message>
+    <message>
+        <source>it is a link to %1 that --publish did not make, so another site may be served from it; remove the link yourself or publish to another name</source>
+        <extracomment>%1: where the link points</extracomment>
+        <translation>c&apos;est un lien vers %1 que --publish n&apos;a pas créé, et un autre site est peut-être servi par lui; supprimez le lien vous-même ou publiez sous un autre nom</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far larger than any entries file of Tenvik; give a file that --entries-csv wrote</source>
+        <extracomment>%1: the largest file an import takes, in mebibytes (64)</extracomment>
+        <translation>il fait plus de %1 Mio, bien plus que tout fichier d&apos;entrées de Tenvik; donnez un fichier écrit par --entries-csv</translation>
     </message>
 </context>
 <context>
