@@ -1,0 +1,104 @@
+#include "records/WorkPeriods.h"
+
+#include "core/DayMarks.h"
+#include "core/Payday.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tenvik::records {
+namespace {
+
+// Floor division: work periods run back from the anchor as well as forward.
+int FloorDiv(int a, int b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+
+// One and a half times, to the nearest hundredth, halves up.
+Hours TimeAndAHalf(Hours hours)
+{
+    return Hours{(hours.hundredths * 3 + 1) / 2};
+}
+
+} // namespace
+
+Hours FederalThreshold(int days)
+{
+    // Whole hours, the nearest to 212 × days ÷ 28; exact halves do not occur for 7 … 28.
+    return Hours::Whole((FederalHoursPer28Days * days + MaxWorkPeriodDays / 2) / MaxWorkPeriodDays);
+}
+
+int WorkPeriodFirstDay(const WorkPeriodRule& rule, int day)
+{
+    return rule.anchor + FloorDiv(day - rule.anchor, rule.days) * rule.days;
+}
+
+std::vector<WorkPeriodTotals> WorkPeriodsBetween(std::span<const Entry> entries, const UserProfile& profile,
+                                                 Hours shiftLength, const WorkPeriodRule& rule, int first, int last,
+                                                 Hours openingBank)
+{
+    std::vector<WorkPeriodTotals> periods;
+    if (rule.days < MinWorkPeriodDays || rule.days > MaxWorkPeriodDays || last < first)
+        return periods;
+    for (int periodFirst = WorkPeriodFirstDay(rule, first); periodFirst <= last; periodFirst += rule.days) {
+        WorkPeriodTotals period;
+        period.first = periodFirst;
+        period.last = periodFirst + rule.days - 1;
+        period.threshold = rule.ThresholdHours();
+        // The duty days as the grid paints them: the user's platoon, not on an own RDO,
+        // nothing before the schedule begins.
+        for (int day = period.first; day <= period.last; ++day) {
+            if (MarksFor(day, profile).onDuty)
+                period.scheduled += shiftLength;
+        }
+        periods.push_back(period);
+    }
+
+    const int spanFirst = periods.front().first;
+    std::vector<Hours> bankedIn(periods.size());
+    for (const Entry& entry : entries) {
+        if (entry.day < spanFirst || entry.day > periods.back().last)
+            continue;
+        const auto index = static_cast<std::size_t>((entry.day - spanFirst) / rule.days);
+        WorkPeriodTotals& period = periods[index];
+        switch (entry.kind) {
+        case EntryKind::Leave:
+            period.leave += entry.hours;
+            if (entry.leave == LeaveKind::Compensatory)
+                period.compTaken += entry.hours;
+            break;
+        case EntryKind::Extra:
+            period.extra += entry.hours;
+            if (entry.pay == ExtraPay::Banked)
+                bankedIn[index] += entry.hours;
+            break;
+        case EntryKind::Trade:
+        case EntryKind::Note:
+            break;
+        }
+    }
+
+    Hours bank = openingBank;
+    for (std::size_t i = 0; i < periods.size(); ++i) {
+        WorkPeriodTotals& period = periods[i];
+        bank -= period.compTaken;
+        const Hours earned = TimeAndAHalf(bankedIn[i]);
+        const Hours room = std::max(CompBankCap - bank, Hours{});
+        period.compEarned = std::min(earned, room);
+        period.compPaid = earned - period.compEarned;
+        bank += period.compEarned;
+        period.compBalance = bank;
+    }
+    return periods;
+}
+
+int OvertimePayday(int periodLast)
+{
+    int day = periodLast;
+    while (!IsPayday(day))
+        ++day;
+    return day;
+}
+
+} // namespace tenvik::records

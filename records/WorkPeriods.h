@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/Profile.h"
+#include "records/Entry.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+// Hours worked per work period, the overtime a long period owes, and the bank of
+// compensatory time, as pure functions of the entries and the schedule rules. A work
+// period is the employer's fixed run of 7 to 28 days, not tied to the pay periods. The
+// figures are a check the member makes against a pay stub, not payroll's word.
+namespace tenvik::records {
+
+inline constexpr int MinWorkPeriodDays = 7;
+inline constexpr int MaxWorkPeriodDays = 28;
+// Fire protection: 212 hours in 28 days, and the same ratio for shorter periods.
+inline constexpr int FederalHoursPer28Days = 212;
+// The most compensatory time a fire-protection member may hold; more must be paid.
+inline constexpr Hours CompBankCap = Hours::Whole(480);
+
+// round(212 × days ÷ 28) whole hours: 53 for 7 days, 106 for 14, 204 for 27.
+Hours FederalThreshold(int days);
+
+struct WorkPeriodRule {
+    int days = 0;                   // 7 … 28
+    int anchor = 0;                 // the first day of any one work period
+    std::optional<Hours> threshold; // a contract's own; the federal figure when absent
+    Hours ThresholdHours() const { return threshold ? *threshold : FederalThreshold(days); }
+};
+
+struct WorkPeriodTotals {
+    int first = 0; // its first and last day
+    int last = 0;
+    Hours threshold;
+    Hours scheduled; // the user's duty days by the rotation, own RDOs excluded, × the shift length
+    Hours leave;     // leave is not time worked
+    Hours extra;     // overtime and callbacks, paid or banked
+    // Trades leave the hours worked as they are: the shift a colleague covered counts
+    // for the member, the one the member worked for a colleague does not.
+    Hours HoursWorked() const { return scheduled - leave + extra; }
+    Hours Overtime() const { return HoursWorked() > threshold ? HoursWorked() - threshold : Hours{}; }
+    Hours compEarned;  // 1.5 hours for each hour banked, up to the cap
+    Hours compTaken;   // compensatory leave drawn from the bank
+    Hours compPaid;    // earned beyond the cap: owed in money
+    Hours compBalance; // the bank at the period's end
+    friend bool operator==(const WorkPeriodTotals&, const WorkPeriodTotals&) = default;
+};
+
+// Every work period that has a day from first to last, whole and in order. The bank of
+// compensatory time runs from openingBank at the start of the first period listed.
+std::vector<WorkPeriodTotals> WorkPeriodsBetween(std::span<const Entry> entries, const UserProfile& profile,
+                                                 Hours shiftLength, const WorkPeriodRule& rule, int first, int last,
+                                                 Hours openingBank = {});
+
+// The first day of the work period that holds day.
+int WorkPeriodFirstDay(const WorkPeriodRule& rule, int day);
+
+// The first payday on or after a work period's last day, when its overtime is paid.
+int OvertimePayday(int periodLast);
+
+} // namespace tenvik::records
