@@ -79,8 +79,15 @@ bool LooksSound(Connection& connection, CheckDepth depth)
     }
 }
 
+// How an opening takes a file that goes while it looks: one that does not hold the
+// decision lock may see another set the file aside under it, and looks again under the lock.
+enum class Vanishing {
+    LookAgain,
+    IsAnError,
+};
+
 // The file at path opened and checked; nothing when there is none or it is damaged.
-std::optional<Connection> OpenIfSound(const fs::path& path, CheckDepth depth)
+std::optional<Connection> OpenIfSound(const fs::path& path, CheckDepth depth, Vanishing vanishing)
 {
     if (!fs::exists(path))
         return std::nullopt;
@@ -89,8 +96,7 @@ std::optional<Connection> OpenIfSound(const fs::path& path, CheckDepth depth)
         if (LooksSound(connection, depth))
             return connection;
     } catch (const DatabaseError& error) {
-        // Gone since the look above: another opening set it aside.
-        if (error.PrimaryCode() == SQLITE_CANTOPEN && !fs::exists(path))
+        if (error.PrimaryCode() == SQLITE_CANTOPEN && (vanishing == Vanishing::LookAgain || !fs::exists(path)))
             return std::nullopt;
         if (error.PrimaryCode() != SQLITE_NOTADB && error.PrimaryCode() != SQLITE_CORRUPT)
             throw;
@@ -257,6 +263,32 @@ bool PrepareForUse(Connection& connection)
     return Migrate(connection) != SchemaState::TooNew;
 }
 
+// Makes a new database under a name of its own, in WAL mode, its schema current and,
+// after a set-aside, marked as waiting for the user's choice, then renames it into place:
+// an opening that does not hold the decision lock never finds it half made.
+void PutNewFileInPlace(const fs::path& path, const std::optional<fs::path>& setAside)
+{
+    const fs::path fresh = WithSuffix(path, ".new-" + std::to_string(std::random_device{}()));
+    try {
+        {
+            Connection connection = Connection::Open(fresh, OpenMode::ReadWriteCreate);
+            connection.SetBusyTimeout(BusyTimeout);
+            if (setAside)
+                MarkAwaitingChoice(connection, *setAside);
+            PrepareForUse(connection);
+        }
+        // Closing the last connection folds the log into the file; what is left goes along.
+        for (const auto suffix : CompanionSuffixes) {
+            if (fs::exists(WithSuffix(fresh, suffix)))
+                fs::rename(WithSuffix(fresh, suffix), WithSuffix(path, suffix));
+        }
+        fs::rename(fresh, path);
+    } catch (...) {
+        RemoveWithCompanions(fresh);
+        throw;
+    }
+}
+
 std::vector<fs::path> SoundBackups(const fs::path& path, const CivilDate& today)
 {
     std::vector<fs::path> sound;
@@ -316,24 +348,22 @@ OpenedRecords OpenRecords(const fs::path& path, const Moment& now)
     // The first opening of a day, which backs the file up, looks at every index as well.
     const CheckDepth depth = fs::exists(DailyBackupPath(path, now.date)) ? CheckDepth::Quick : CheckDepth::Full;
 
-    std::optional<Connection> connection = OpenIfSound(path, depth);
-    // Held until the file it decided on is ready, so no other opening finds it half made.
-    std::optional<DecisionLock> lock;
+    std::optional<Connection> connection = OpenIfSound(path, depth, Vanishing::LookAgain);
     if (!connection) {
-        lock.emplace(path);
+        const DecisionLock lock(path);
         // Another opening may have set the file aside, or made it, while this one waited.
-        connection = OpenIfSound(path, depth);
+        connection = OpenIfSound(path, depth, Vanishing::IsAnError);
         if (!connection) {
+            std::optional<fs::path> setAside;
             if (fs::exists(path)) {
+                setAside = SetAside(path, now);
                 report.setAsideNow = true;
-                report.setAsidePath = SetAside(path, now);
+                report.setAsidePath = *setAside;
             } else {
                 report.state = OpenReport::State::Created;
             }
-            connection = Connection::Open(path, OpenMode::ReadWriteCreate);
-            connection->SetBusyTimeout(BusyTimeout);
-            if (report.setAsideNow)
-                MarkAwaitingChoice(*connection, report.setAsidePath);
+            PutNewFileInPlace(path, setAside);
+            connection = OpenExisting(path, OpenMode::ReadWrite);
         }
     }
 
@@ -341,7 +371,6 @@ OpenedRecords OpenRecords(const fs::path& path, const Moment& now)
         report.state = OpenReport::State::TooNew;
         return {nullptr, report};
     }
-    lock.reset();
     if (const auto setAside = AwaitedChoice(*connection)) {
         report.state = OpenReport::State::SetAside;
         report.setAsidePath = path.parent_path() / fs::path(std::u8string(setAside->begin(), setAside->end()));
@@ -365,7 +394,7 @@ SoundRecords OpenRecordsIfSound(const fs::path& path, const Moment& now)
     SoundRecords found;
     try {
         const CheckDepth depth = fs::exists(DailyBackupPath(path, now.date)) ? CheckDepth::Quick : CheckDepth::Full;
-        std::optional<Connection> connection = OpenIfSound(path, depth);
+        std::optional<Connection> connection = OpenIfSound(path, depth, Vanishing::LookAgain);
         if (!connection || !PrepareForUse(*connection))
             return found;
         if (AwaitedChoice(*connection)) {
