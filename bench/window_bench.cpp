@@ -7,7 +7,6 @@
 #include "settings/LocaleDate.h"
 #include "ui/Main.h"
 #include "ui/MainGeometry.h"
-#include "ui/MainState.h"
 #include "ui/MainUnit.h"
 #include "ui/widgets/Switch.h"
 
@@ -51,7 +50,7 @@ struct CalendarWindow {
         form->swDebitDays->setChecked(true);
         form->swPayPeriods->setChecked(true);
         form->show();
-        Main::RefreshAll();
+        Main::RefreshAll(*form);
         QApplication::processEvents();
     }
 };
@@ -83,7 +82,7 @@ void BM_RefreshAll(benchmark::State& state)
 {
     CalendarWindow window;
     for (auto _ : state)
-        Main::RefreshAll();
+        Main::RefreshAll(*window.form);
 }
 BENCHMARK(BM_RefreshAll)->Unit(benchmark::kMicrosecond);
 

@@ -12,7 +12,6 @@
 #include "tools/PictureTool.h"
 #include "ui/Main.h"
 #include "ui/MainAccessibility.h"
-#include "ui/MainState.h"
 #include "ui/MainUnit.h"
 #include "ui/PaintTags.h"
 #include "ui/widgets/ComboBox.h"
@@ -411,22 +410,22 @@ private:
     // The first day of the month shown that matches, away from where the menu is drawn.
     std::optional<int> firstCell(const std::function<bool(const tenvik::DayMarks&, int cell)>& matches) const
     {
-        using namespace tenvik::Main;
-        for (int cell = 0; cell <= LastDayCell; ++cell) {
-            const tenvik::DayNumber day = CellDates[static_cast<std::size_t>(cell)];
-            if (!tenvik::SameMonthNumber(day, CurrentDate) || tenvik::SameDay(day, CurrentDate)
+        const tenvik::CalendarState& state = m_w.state();
+        for (int cell = 0; cell <= tenvik::Main::LastDayCell; ++cell) {
+            const tenvik::DayNumber day = state.CellDates[static_cast<std::size_t>(cell)];
+            if (!tenvik::SameMonthNumber(day, state.CurrentDate) || tenvik::SameDay(day, state.CurrentDate)
                 || on(*m_w.gR[static_cast<std::size_t>(cell)]).intersects(menuRect()))
                 continue;
-            if (matches(MarksOf(day), cell))
+            if (matches(tenvik::Main::MarksOf(m_w, day), cell))
                 return cell;
         }
         return std::nullopt;
     }
 
-    static int cellOf(int dayOfDecember)
+    int cellOf(int dayOfDecember) const
     {
         const tenvik::DayNumber day = tenvik::EncodeDate(2026, 12, dayOfDecember);
-        const auto& dates = tenvik::Main::CellDates;
+        const auto& dates = m_w.state().CellDates;
         return static_cast<int>(std::find(dates.begin(), dates.end(), day) - dates.begin());
     }
 
@@ -486,13 +485,13 @@ private:
 
         for (const MarkedDay& marked : MarkedDays)
             addCell(cellOf(marked.day), marked.text);
-        addCell(tenvik::Main::SelectedCell(),
+        addCell(tenvik::Main::SelectedCell(m_w.state()),
                 QT_TRANSLATE_NOOP("HelpPicture", "The selected day, filled with its colour"));
         // A day of the month before with no pay-period label in the way.
         for (int cell = 0; cell < tenvik::GridColumns; ++cell) {
-            const tenvik::DayNumber day = tenvik::Main::CellDates[static_cast<std::size_t>(cell)];
-            if (!tenvik::SameMonthNumber(day, tenvik::Main::CurrentDate)
-                && !tenvik::Main::MarksOf(day).payPeriodStart) {
+            const tenvik::DayNumber day = m_w.state().CellDates[static_cast<std::size_t>(cell)];
+            if (!tenvik::SameMonthNumber(day, m_w.state().CurrentDate)
+                && !tenvik::Main::MarksOf(m_w, day).payPeriodStart) {
                 addCell(cell, QT_TRANSLATE_NOOP("HelpPicture", "Days of the months before and after"));
                 break;
             }

@@ -7,7 +7,6 @@
 #include "settings/Color.h"
 #include "ui/DayEntriesDialog.h"
 #include "ui/Main.h"
-#include "ui/MainState.h"
 #include "ui/MainUnit.h"
 #include "ui/widgets/ColorNames.h"
 #include "ui/widgets/Switch.h"
@@ -38,12 +37,12 @@ QString ShortenedForSpeech(const QString& text)
     return simple.left(end) + QChar(0x2026);
 }
 
-QString DayDescription(DayNumber date, const DayMarks& marks, std::span<const records::Entry> entries)
+QString DayDescription(const DaySpeech& speech, DayNumber date, const DayMarks& marks,
+                       std::span<const records::Entry> entries)
 {
-    const TMainForm& form = *MainForm;
     QStringList parts;
-    parts << form.environment().longDateLocale.toString(DayNumberToQDate(date), QLocale::LongFormat);
-    if (SameDay(date, TodayDate(*TheClock)))
+    parts << speech.longDates.toString(DayNumberToQDate(date), QLocale::LongFormat);
+    if (SameDay(date, speech.today))
         //: Said of the day that is today, after its date
         parts << TMainForm::tr("today");
     // Before the schedule begins no platoon is said.
@@ -56,7 +55,7 @@ QString DayDescription(DayNumber date, const DayMarks& marks, std::span<const re
         parts << TMainForm::tr("RDO group %1").arg(FromStd(marks.rdoGroup));
     // Paydays are left unsaid while the user hides them, as the grid hides them; the
     // group and the pay period are said always, as the status line shows them always.
-    if (form.swPaydays->isChecked() && marks.payday)
+    if (speech.paydaysShown && marks.payday)
         parts << TMainForm::tr("payday");
     if (marks.payPeriodStart)
         //: %1: the number of the pay period, 1 to 26
@@ -72,9 +71,8 @@ QString DayDescription(DayNumber date, const DayMarks& marks, std::span<const re
     return parts.join(QStringLiteral(", "));
 }
 
-QString LegendDescription(ShiftCode platoon)
+QString LegendDescription(ShiftCode platoon, TAlphaColor color)
 {
-    const TAlphaColor color = platoon == ShiftCode::A ? APltColor : BPltColor;
     //: A legend cell read aloud. %1: "A platoon" or "B platoon", %2: the name of its colour
     return TMainForm::tr("Legend: %1, %2").arg(PlatoonName(platoon), ColorDisplayName(color));
 }

@@ -6,7 +6,6 @@
 #include "settings/Settings.h"
 #include "ui/AboutText.h"
 #include "ui/MainAccessibility.h"
-#include "ui/MainState.h"
 #include "ui/MainUnit.h"
 #include "ui/widgets/AfterFirstFrame.h"
 #include "ui/widgets/ArrowButton.h"
@@ -99,9 +98,7 @@ TMainForm::TMainForm(StartupEnvironment environment, QWidget* parent)
 
     // Before any widget exists: Qt keeps the first accessible interface made for a widget.
     InstallWindowAccessibility();
-    ResetState();
-    MainForm = this;
-    TheClock = m_environment.clock.get();
+    m_state.TheClock = m_environment.clock.get();
 
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Tenvik\u00AE"));
@@ -134,24 +131,22 @@ TMainForm::~TMainForm()
     // QWidget's destructor closes the window, which takes the focus from the date field;
     // a typed date left there must not reach a form that is already half gone.
     deDate->disconnect(this);
-    if (MainForm == this)
-        ResetState();
 }
 
 void TMainForm::FormCreate()
 {
-    LocaleFormats = m_environment.locale;
+    m_state.LocaleFormats = m_environment.locale;
 
     const SettingsRecord stored = readSettingsFile();
 
-    AgencyName = AgencyOrDefault(AgencyName);
-    edAgency->setText(QString::fromStdString(AgencyName));
-    AgencyShown = edAgency->text();
+    m_state.AgencyName = AgencyOrDefault(m_state.AgencyName);
+    edAgency->setText(QString::fromStdString(m_state.AgencyName));
+    m_state.AgencyShown = edAgency->text();
 
     // Both date fields write dates as the rest of the window does, with four-digit years
     // so that 1901 and 2001 cannot be mistaken.
-    const QString dateFormat = QString::fromStdString(LocaleFormats.ShortDateFormat);
-    const DayNumber today = TodayDate(*TheClock);
+    const QString dateFormat = QString::fromStdString(m_state.LocaleFormats.ShortDateFormat);
+    const DayNumber today = TodayDate(*m_state.TheClock);
     deDate->setDisplayFormat(dateFormat);
     deDate->setDayNumber(today);
     // The footer's band gives the field a width made for two-digit years; the field gets
@@ -161,7 +156,7 @@ void TMainForm::FormCreate()
 
     dePPStart->setDisplayFormat(dateFormat);
     dePPStart->resize(DateFieldWidth(*dePPStart), dePPStart->sizeHint().height());
-    dePPStart->setDayNumber(PayPeriodStart);
+    dePPStart->setDayNumber(m_state.PayPeriodStart);
     dePPStart->hide();
     ccbColor->hide();
 
@@ -169,26 +164,26 @@ void TMainForm::FormCreate()
     bNext->setAutoRepeat(true);
 
     cbPlt->setCurrentIndex(AssignmentIndexFor(stored.assignment));
-    lblToolbar1->setRawText(CalendarTitle());
+    lblToolbar1->setRawText(CalendarTitle(*this));
 
     // The colour list is always Qt's own drop-down; there is no native picker to leave.
 
-    bAPlt->setTextColor(APltColor);
-    bBPlt->setTextColor(BPltColor);
-    bXPlt->setTextColor(XPltColor);
-    bLdTr->setTextColor(LdTrColor);
-    bBkGr->setTextColor(BkGrColor);
+    bAPlt->setTextColor(m_state.APltColor);
+    bBPlt->setTextColor(m_state.BPltColor);
+    bXPlt->setTextColor(m_state.XPltColor);
+    bLdTr->setTextColor(m_state.LdTrColor);
+    bBkGr->setTextColor(m_state.BkGrColor);
 
     lblAbout->setRawText(AboutText());
 
     setOuterSize(StartSize.width(), StartSize.height());
     tabCtrl->setCurrentWidget(tabCalendar);
 
-    CurrentDate = today;
+    m_state.CurrentDate = today;
     // End before any other move comes back here rather than to January 1901.
-    SavedDate = CurrentDate;
-    SetViewDate(CurrentDate);
-    RefreshAll();
+    m_state.SavedDate = m_state.CurrentDate;
+    m_state.SetViewDate(m_state.CurrentDate);
+    RefreshAll(*this);
 }
 
 void TMainForm::setOuterSize(int width, int height)
@@ -266,7 +261,7 @@ bool TMainForm::event(QEvent* event)
     // Back in the window, the user sees what another window of theirs has recorded since.
     // Only the entries are refreshed: the focus stays where the user left it.
     if (event->type() == QEvent::WindowActivate && m_readsRecords)
-        RefreshEntries();
+        RefreshEntries(*this);
     return handled;
 }
 

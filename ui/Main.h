@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "settings/FileStore.h"
 #include "settings/LocaleDate.h"
+#include "ui/CalendarState.h"
 
 #include <QLocale>
 #include <QWidget>
@@ -80,7 +81,7 @@ struct StartupEnvironment {
 
 // The calendar window. Its handlers are named after the widget and the event they serve;
 // the routines that compute one rule or repaint one part of the window are free functions
-// of the unit that reach the widgets through Main::MainForm.
+// of the unit that are handed the window, or only the state they read.
 class TMainForm : public QWidget {
     Q_OBJECT
 public:
@@ -88,6 +89,11 @@ public:
     ~TMainForm() override;
 
     const StartupEnvironment& environment() const { return m_environment; }
+    // What the window shows. The window's events change it and the refresh pass
+    // (Main::RefreshAll) writes it into the widgets; a test or tool that changes it runs
+    // that pass after.
+    CalendarState& state() { return m_state; }
+    const CalendarState& state() const { return m_state; }
 
     // Calendar page
     TabControl* tabCtrl = nullptr;
@@ -291,6 +297,7 @@ private:
     void openDayEntries();
 
     StartupEnvironment m_environment;
+    CalendarState m_state;
     std::vector<QWidget*> m_paintOrder;
     // Said once the window shows, so that it is seen and heard.
     QString m_unreadableSettings;

@@ -14,7 +14,6 @@
 #include "translations/EntryEventWords.h"
 #include "translations/EventWords.h"
 #include "ui/Main.h"
-#include "ui/MainState.h"
 #include "ui/MainUnit.h"
 #include "ui/widgets/CellGrid.h"
 #include "ui/widgets/Notice.h"
@@ -44,9 +43,9 @@ using namespace Main;
 namespace {
 
 // The exports name the default agency where the field is empty, as tenvik-export does.
-UserProfile ExportedProfile()
+UserProfile ExportedProfile(const TMainForm& form)
 {
-    UserProfile profile = WindowProfile();
+    UserProfile profile = WindowProfile(form);
     profile.agency = AgencyOrDefault(profile.agency);
     return profile;
 }
@@ -96,13 +95,13 @@ void TMainForm::gloCalContextMenu(const QPoint& position)
 
 void TMainForm::miExportCalendarClick()
 {
-    const DayNumber first = std::clamp(TodayDate(*TheClock), MinViewDate, MaxViewDate);
+    const DayNumber first = std::clamp(TodayDate(*m_state.TheClock), MinViewDate, MaxViewDate);
     const DayNumber last = CalendarFileEnd(first);
     const QString path = chooseSaveFile(tr("Export to Calendar"), SuggestedPath(QStringLiteral("Tenvik.ics")),
                                         tr("Calendar files (*.ics)"));
     if (path.isEmpty())
         return;
-    const UserProfile profile = ExportedProfile();
+    const UserProfile profile = ExportedProfile(*this);
     std::vector<DayEvent> events = EventsFor(first, last, profile, {}, TranslatedEventPhrases());
     // Names and notes are private: the entries go into the file only when the user says so.
     if (askYesNo(tr("Add your own entries (trades, leave, extra hours and notes) to the calendar file? "
@@ -127,8 +126,8 @@ void TMainForm::miExportCalendarClick()
 
 void TMainForm::miPrintYearClick()
 {
-    const int year = CalendarYear(CurrentDate);
-    const UserProfile profile = ExportedProfile();
+    const int year = CalendarYear(m_state.CurrentDate);
+    const UserProfile profile = ExportedProfile(*this);
     const QPageSize paper = PageSizeOf(UserPaper());
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Tenvik %1").arg(year));
@@ -148,7 +147,7 @@ void TMainForm::miPrintYearClick()
             return;
         const QPageSize chosen = printer.pageLayout().pageSize();
         const QByteArray pdf =
-            YearSheetPdf(year, profile, LocaleFormats, chosen.isEquivalentTo(paper) ? paper : chosen);
+            YearSheetPdf(year, profile, m_state.LocaleFormats, chosen.isEquivalentTo(paper) ? paper : chosen);
         if (saveExport(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size()))))
             lblNotice->showMessage(tr("Year %1 saved to %2").arg(year).arg(FileNameOf(path)));
         return;
@@ -159,7 +158,7 @@ void TMainForm::miPrintYearClick()
         reportError(tr("Unable to print to %1").arg(printer.printerName()));
         return;
     }
-    PaintYearSheet(painter, QRectF(0, 0, printer.width(), printer.height()), year, profile, LocaleFormats);
+    PaintYearSheet(painter, QRectF(0, 0, printer.width(), printer.height()), year, profile, m_state.LocaleFormats);
     if (!painter.end()) {
         reportError(tr("Unable to print to %1").arg(printer.printerName()));
         return;

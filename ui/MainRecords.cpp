@@ -8,7 +8,6 @@
 #include "records/RecordsFile.h"
 #include "ui/DayEntriesDialog.h"
 #include "ui/Main.h"
-#include "ui/MainState.h"
 #include "ui/MainUnit.h"
 #include "ui/RecordsSummaryDialog.h"
 #include "ui/widgets/DayCell.h"
@@ -49,11 +48,11 @@ records::EntryStore* TMainForm::recordsStore()
 {
     if (m_records)
         return m_records.get();
-    const std::filesystem::path path = records::RecordsPathBeside(SettingsPath);
+    const std::filesystem::path path = records::RecordsPathBeside(m_state.SettingsPath);
     records::OpenedRecords opened;
     try {
         std::filesystem::create_directories(path.parent_path());
-        opened = records::OpenRecords(path, Now(*TheClock));
+        opened = records::OpenRecords(path, Now(*m_state.TheClock));
     } catch (const std::exception& error) {
         //: %1 the records file, %2 why it could not be opened
         reportError(tr("Your records in %1 could not be opened: %2").arg(NativePath(path), FromStd(error.what())));
@@ -95,33 +94,33 @@ records::EntryStore* TMainForm::recordsStore()
 void TMainForm::readRecordsFromNowOn()
 {
     m_readsRecords = true;
-    RefreshEntries();
+    RefreshEntries(*this);
 }
 
 void TMainForm::readShownEntries()
 {
-    ShownEntries.clear();
+    m_state.ShownEntries.clear();
     if (!m_records) {
         if (!m_readsRecords || m_recordsUnreadable)
             return;
         // A file another window makes later is found at the next refresh: asking costs
         // one look at the folder.
-        const std::filesystem::path path = records::RecordsPathBeside(SettingsPath);
+        const std::filesystem::path path = records::RecordsPathBeside(m_state.SettingsPath);
         std::error_code error;
         if (!std::filesystem::exists(path, error))
             return;
-        m_records = records::OpenRecordsIfSound(path, Now(*TheClock));
+        m_records = records::OpenRecordsIfSound(path, Now(*m_state.TheClock));
         if (!m_records) {
             m_recordsUnreadable = true;
             return;
         }
     }
     try {
-        ShownEntries = m_records->EntriesBetween(static_cast<int>(WholeDay(CellDates.front())),
-                                                 static_cast<int>(WholeDay(CellDates.back())));
+        m_state.ShownEntries = m_records->EntriesBetween(static_cast<int>(WholeDay(m_state.CellDates.front())),
+                                                         static_cast<int>(WholeDay(m_state.CellDates.back())));
     } catch (const std::exception&) {
         // The grid shows no marks; the day's entries say what is wrong when the user goes there.
-        ShownEntries.clear();
+        m_state.ShownEntries.clear();
     }
 }
 
@@ -131,9 +130,9 @@ void TMainForm::gR00DblClick(Rectangle* sender)
     if (cell < 0 || cell >= GridCellCount)
         return;
     // A day of a neighbouring month does nothing, as for a single click.
-    if (!SameMonthNumber(CellDates[static_cast<std::size_t>(cell)], CurrentDate))
+    if (!SameMonthNumber(m_state.CellDates[static_cast<std::size_t>(cell)], m_state.CurrentDate))
         return;
-    CurrentDate = CellDates[static_cast<std::size_t>(cell)];
+    m_state.CurrentDate = m_state.CellDates[static_cast<std::size_t>(cell)];
     openDayEntries();
 }
 
@@ -147,14 +146,15 @@ void TMainForm::openDayEntries()
     records::EntryStore* store = recordsStore();
     if (store == nullptr)
         return;
-    const int day = static_cast<int>(WholeDay(CurrentDate));
-    const QString title = environment().longDateLocale.toString(DayNumberToQDate(CurrentDate), QLocale::LongFormat);
+    const int day = static_cast<int>(WholeDay(m_state.CurrentDate));
+    const QString title =
+        environment().longDateLocale.toString(DayNumberToQDate(m_state.CurrentDate), QLocale::LongFormat);
     DayEntriesDialog dialog(*store, day, title, records::Hours::Whole(spnShiftHours->value()), this);
     if (m_environment.runDialog)
         m_environment.runDialog(dialog);
     else
         dialog.exec();
-    RefreshAll();
+    RefreshAll(*this);
 }
 
 void TMainForm::miMyRecordsClick()
@@ -162,13 +162,13 @@ void TMainForm::miMyRecordsClick()
     records::EntryStore* store = recordsStore();
     if (store == nullptr)
         return;
-    RecordsSummaryDialog dialog(*store, WindowProfile(), CalendarYear(CurrentDate),
-                                static_cast<int>(WholeDay(TodayDate(*TheClock))), spnShiftHours->value(), this);
+    RecordsSummaryDialog dialog(*store, WindowProfile(*this), CalendarYear(m_state.CurrentDate),
+                                static_cast<int>(WholeDay(TodayDate(*m_state.TheClock))), spnShiftHours->value(), this);
     if (m_environment.runDialog)
         m_environment.runDialog(dialog);
     else
         dialog.exec();
-    RefreshAll();
+    RefreshAll(*this);
 }
 
 bool TMainForm::askYesNo(const QString& question, bool yesByDefault)

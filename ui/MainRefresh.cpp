@@ -9,7 +9,6 @@
 #include "ui/Main.h"
 #include "ui/MainAccessibility.h"
 #include "ui/MainGeometry.h"
-#include "ui/MainState.h"
 #include "ui/MainUnit.h"
 #include "ui/PaintTags.h"
 #include "ui/widgets/CellGrid.h"
@@ -31,19 +30,19 @@ namespace {
 constexpr qreal CellBorder = 0.5;
 const QChar LineBreak(u'\r');
 
-TAlphaColor ShiftColor(ShiftCode code)
+TAlphaColor ShiftColor(const CalendarState& state, ShiftCode code)
 {
     switch (code) {
     case ShiftCode::A:
-        return APltColor;
+        return state.APltColor;
     case ShiftCode::B:
-        return BPltColor;
+        return state.BPltColor;
     case ShiftCode::X:
-        return XPltColor;
+        return state.XPltColor;
     case ShiftCode::Z:
         break;
     }
-    return LdTrColor;
+    return state.LdTrColor;
 }
 
 bool TakesBlackBorder(TAlphaColor fill)
@@ -51,20 +50,22 @@ bool TakesBlackBorder(TAlphaColor fill)
     return fill == colors::Slategray || fill == colors::Darkgray || fill == colors::Blue;
 }
 
-DayNumber CellDate(int cell)
+DayNumber CellDate(const CalendarState& state, int cell)
 {
-    return CellDates[static_cast<std::size_t>(cell)];
+    return state.CellDates[static_cast<std::size_t>(cell)];
 }
 
 // Fills a rectangle by its tag and gives it its border; returns the fill.
-TAlphaColor PaintRectangle(Rectangle& rect)
+TAlphaColor PaintRectangle(Rectangle& rect, const CalendarState& state, const UserProfile& profile)
 {
     const int tag = TagOf(rect);
-    TAlphaColor fill = BkGrColor;
-    if (tag == WhiteBackground)
+    TAlphaColor fill = state.BkGrColor;
+    if (tag == WhiteBackground) {
         fill = colors::White;
-    else if (tag >= 0 && tag < GridCellCount)
-        fill = CellFillColor(CellDate(tag));
+    } else if (tag >= 0 && tag < GridCellCount) {
+        const DayNumber date = CellDate(state, tag);
+        fill = CellFillColor(state, date, MarksFor(date, profile).shift);
+    }
     rect.setFillColor(fill);
     if (tag == BackgroundNoBorder) {
         rect.setStrokeThickness(0);
@@ -83,97 +84,93 @@ struct Switches {
 };
 
 // A day's marks in the colour that stands out on its cell, as its small label does.
-void PaintEntryMarks(DayCell& cell, DayNumber date, TAlphaColor cellFill, const Switches& on)
+void PaintEntryMarks(DayCell& cell, DayNumber date, TAlphaColor cellFill, const Switches& on,
+                     const std::vector<records::Entry>& shownEntries)
 {
     CellMarks shown;
     if (on.entryMarks) {
-        const records::EntryMarks marks = records::EntryMarksOf(static_cast<int>(WholeDay(date)), ShownEntries);
+        const records::EntryMarks marks = records::EntryMarksOf(static_cast<int>(WholeDay(date)), shownEntries);
         shown = {marks.trade, marks.leave, marks.extra, marks.note};
     }
     cell.setMarks(shown, ContrastColor(cellFill));
 }
 
-void PaintDayNumber(Text& text, DayNumber date, const DayMarks& marks, const Switches& on)
+void PaintDayNumber(Text& text, const CalendarState& state, DayNumber date, const DayMarks& marks, const Switches& on)
 {
-    text.setColor(DayNumberColor(date, marks.shift));
+    text.setColor(DayNumberColor(state, date, marks.shift));
     text.setUnderline(on.paydays && marks.payday);
     if (on.rdoLabels || on.payPeriodLabels) {
         // Room for the label in the corner: the number moves to the top left.
         text.setAlign(Text::Align::Leading, Text::Align::Leading);
         text.setMargins(CornerNumberMargins);
-        text.setFontSize(DayCornerFontSize);
+        text.setFontSize(state.DayCornerFontSize);
     } else {
         text.setAlign(Text::Align::Center, Text::Align::Center);
         text.setMargins(QMarginsF());
-        text.setFontSize(DayFontSize);
+        text.setFontSize(state.DayFontSize);
     }
     text.setWordWrap(false);
     text.setBold(true);
     text.setText(QString::number(CalendarDay(date)));
 }
 
-void PaintCellLabel(Text& text, const DayMarks& marks, TAlphaColor cellFill, const Switches& on)
+void PaintCellLabel(Text& text, const CalendarState& state, const DayMarks& marks, TAlphaColor cellFill,
+                    const Switches& on)
 {
     text.setColor(ContrastColor(cellFill));
     text.setWordWrap(false);
     const QString rdo = FromStd(marks.rdoGroup);
     const QString period = marks.payPeriodStart ? FromStd(marks.payPeriodLabel) : QString();
     if (on.rdoLabels && on.payPeriodLabels) {
-        text.setFontSize(LabelSmallFontSize);
+        text.setFontSize(state.LabelSmallFontSize);
         text.setText(marks.payPeriodStart ? period + LineBreak + rdo : rdo);
     } else if (on.rdoLabels) {
-        text.setFontSize(LabelFontSize);
+        text.setFontSize(state.LabelFontSize);
         text.setText(rdo);
     } else if (on.payPeriodLabels) {
-        text.setFontSize(LabelFontSize);
+        text.setFontSize(state.LabelFontSize);
         text.setText(period);
     } else {
         text.setText(QString());
     }
 }
 
-void PaintLegend(Text& text, const QString& letter, TAlphaColor color)
+void PaintLegend(Text& text, const QString& letter, TAlphaColor color, float pixels)
 {
     text.setText(letter);
     text.setColor(color);
-    text.setFontSize(DayFontSize);
+    text.setFontSize(pixels);
     text.setBold(true);
 }
 
 } // namespace
 
-void UpdateView()
+void UpdateView(TMainForm& form)
 {
-    SetViewDate(CurrentDate);
-    RefreshAll();
+    CalendarState& state = form.state();
+    state.SetViewDate(state.CurrentDate);
+    RefreshAll(form);
 }
 
-UserProfile WindowProfile()
+UserProfile WindowProfile(const TMainForm& form)
 {
-    const TMainForm& form = *MainForm;
     UserProfile profile;
     profile.agency = form.edAgency->text().toStdString();
     profile.group = form.cbPlt->currentText().toStdString();
-    profile.payPeriodStart = PayPeriodStart;
+    profile.payPeriodStart = form.state().PayPeriodStart;
     return profile;
 }
 
-DayMarks MarksOf(DayNumber date)
+DayMarks MarksOf(const TMainForm& form, DayNumber date)
 {
-    return MarksFor(date, WindowProfile());
+    return MarksFor(date, WindowProfile(form));
 }
 
-ShiftCode ShiftCodeFor(DayNumber date)
-{
-    return MarksOf(date).shift;
-}
-
-QString CalendarTitle()
+QString CalendarTitle(const TMainForm& form)
 {
     // The agency as the field holds it, saved or not, and empty if the user emptied it.
-    return FromStd(ProfileTitle(WindowProfile()));
+    return FromStd(ProfileTitle(WindowProfile(form)));
 }
-
 QString SettingsTitle()
 {
     return QStringLiteral("Tenvik\u00AE");
@@ -191,65 +188,61 @@ void SetFontColor(QWidget& widget, TAlphaColor color)
     widget.setPalette(palette);
 }
 
-TAlphaColor CellFillColor(DayNumber date)
+TAlphaColor CellFillColor(const CalendarState& state, DayNumber date, ShiftCode code)
 {
-    if (SameDay(date, CurrentDate))
-        return ShiftColor(ShiftCodeFor(date));
-    return BkGrColor;
+    if (SameDay(date, state.CurrentDate))
+        return ShiftColor(state, code);
+    return state.BkGrColor;
 }
 
-TAlphaColor DayNumberColor(DayNumber date)
+TAlphaColor DayNumberColor(const CalendarState& state, DayNumber date, ShiftCode code)
 {
-    return DayNumberColor(date, ShiftCodeFor(date));
-}
-
-TAlphaColor DayNumberColor(DayNumber date, ShiftCode code)
-{
-    if (SameDay(date, CurrentDate)) {
+    if (SameDay(date, state.CurrentDate)) {
         // The selected cell before the schedule's start reads as background on LdTr.
         if (code == ShiftCode::Z)
-            return BkGrColor;
-        return ContrastColor(ShiftColor(code));
+            return state.BkGrColor;
+        return ContrastColor(ShiftColor(state, code));
     }
-    if (SameMonthNumber(date, CurrentDate))
-        return ShiftColor(code);
-    return LdTrColor;
+    if (SameMonthNumber(date, state.CurrentDate))
+        return ShiftColor(state, code);
+    return state.LdTrColor;
 }
 
-void PaintGrid()
+void PaintGrid(TMainForm& form)
 {
-    const TMainForm& form = *MainForm;
+    const CalendarState& state = form.state();
     const Switches on{form.swPaydays->isChecked(), form.swDebitDays->isChecked(), form.swPayPeriods->isChecked(),
                       form.swEntryMarks->isChecked()};
     // The widgets are asked once for the whole pass.
-    const UserProfile profile = WindowProfile();
-    TAlphaColor lastFill = BkGrColor;
+    const UserProfile profile = WindowProfile(form);
+    TAlphaColor lastFill = state.BkGrColor;
     for (QWidget* widget : form.paintOrder()) {
         if (auto* rect = qobject_cast<Rectangle*>(widget)) {
-            lastFill = PaintRectangle(*rect);
+            lastFill = PaintRectangle(*rect, state, profile);
             const int tag = TagOf(*rect);
             if (tag >= 0 && tag <= LastDayCell)
-                PaintEntryMarks(*form.gR[static_cast<std::size_t>(tag)], CellDate(tag), lastFill, on);
+                PaintEntryMarks(*form.gR[static_cast<std::size_t>(tag)], CellDate(state, tag), lastFill, on,
+                                state.ShownEntries);
         } else if (auto* text = qobject_cast<Text*>(widget)) {
             const int tag = TagOf(*text);
             if (tag >= 0 && tag <= LastDayCell) {
-                const DayNumber date = CellDate(tag);
-                PaintDayNumber(*text, date, MarksFor(date, profile), on);
+                const DayNumber date = CellDate(state, tag);
+                PaintDayNumber(*text, state, date, MarksFor(date, profile), on);
             } else if (tag >= CellLabelTagBase && tag <= LastDayLabelTag) {
-                PaintCellLabel(*text, MarksFor(CellDate(tag - CellLabelTagBase), profile), lastFill, on);
+                PaintCellLabel(*text, state, MarksFor(CellDate(state, tag - CellLabelTagBase), profile), lastFill, on);
             }
         }
     }
-    PaintLegend(*form.gT[LegendA], QStringLiteral("A"), APltColor);
-    PaintLegend(*form.gT[LegendB], QStringLiteral("B"), BPltColor);
+    PaintLegend(*form.gT[LegendA], QStringLiteral("A"), state.APltColor, state.DayFontSize);
+    PaintLegend(*form.gT[LegendB], QStringLiteral("B"), state.BPltColor, state.DayFontSize);
 }
 
-void RefreshTitles()
+void RefreshTitles(TMainForm& form)
 {
-    const TMainForm& form = *MainForm;
+    const CalendarState& state = form.state();
     for (Label* title : {form.lblToolbar2, form.lblToolbar3, form.lblToolbar4})
-        title->setFontSize(TitleFontSize);
-    const TAlphaColor onBackground = ContrastColor(BkGrColor);
+        title->setFontSize(state.TitleFontSize);
+    const TAlphaColor onBackground = ContrastColor(state.BkGrColor);
     for (Label* title : {form.lblToolbar1, form.lblToolbar2, form.lblToolbar4})
         title->setColor(onBackground);
     form.sbBack2->setTextColor(onBackground);
@@ -258,52 +251,52 @@ void RefreshTitles()
     form.lblToolbar3->setColor(onHelp);
     form.sbBack3->setTextColor(onHelp);
     SetFontColor(*form.dePPStart, colors::Black);
-    const QString title = CalendarTitle();
-    const FittedTitle fitted = FitCalendarTitle(title);
+    const QString title = CalendarTitle(form);
+    const FittedTitle fitted = FitCalendarTitle(form, title);
     form.lblToolbar1->setFontSize(fitted.pixels);
     form.lblToolbar1->setRawText(fitted.text);
     // A title cut short is still read out whole.
     form.lblToolbar1->setAccessibleName(fitted.text == title ? QString() : title);
 }
 
-void RefreshMonthTitle(DayNumber date)
+void RefreshMonthTitle(TMainForm& form, DayNumber date)
 {
-    const TMainForm& form = *MainForm;
-    form.lblMonthName->setFontSize(MonthFontSize);
+    const CalendarState& state = form.state();
+    form.lblMonthName->setFontSize(state.MonthFontSize);
     form.lblMonthName->setColor(ContrastColor(form.rectMonthName->fillColor()));
     const int year = CalendarYear(date);
-    form.lblMonthName->setRawText(
-        MonthTitle(CalendarMonth(date), year == ClockYear(*TheClock) ? std::nullopt : std::optional(year)));
+    form.lblMonthName->setRawText(MonthTitle(state.LocaleFormats, CalendarMonth(date),
+                                             year == ClockYear(*state.TheClock) ? std::nullopt : std::optional(year)));
 }
 
-QString MonthTitle(int month, std::optional<int> year)
+QString MonthTitle(const FormatSettings& formats, int month, std::optional<int> year)
 {
     const auto index = static_cast<std::size_t>(month - 1);
     if (!year)
-        return FromStd(LocaleFormats.LongMonthNames[index]);
-    return FromStd(LocaleFormats.ShortMonthNames[index]) + u' ' + QString::number(*year);
+        return FromStd(formats.LongMonthNames[index]);
+    return FromStd(formats.ShortMonthNames[index]) + u' ' + QString::number(*year);
 }
 
-void RefreshWeekdays()
+void RefreshWeekdays(TMainForm& form)
 {
-    const TMainForm& form = *MainForm;
+    const CalendarState& state = form.state();
     const TAlphaColor color = ContrastColor(form.rectDaysOfWeek->fillColor());
     for (std::size_t i = 0; i < form.lblDOW.size(); ++i) {
         Label& name = *form.lblDOW[i];
-        name.setFontSize(WeekdayFontSize);
+        name.setFontSize(state.WeekdayFontSize);
         name.setColor(color);
-        name.setRawText(FromStd(LocaleFormats.ShortDayNames[i]));
+        name.setRawText(FromStd(state.LocaleFormats.ShortDayNames[i]));
     }
 }
 
-void RefreshStatus()
+void RefreshStatus(TMainForm& form)
 {
-    const TMainForm& form = *MainForm;
+    const CalendarState& state = form.state();
     SetFontColor(*form.deDate, colors::Black);
 
     // The button stands out only while another day than today is selected. Its tint is
     // never set, so the contrast of the null tint gives black.
-    if (!SameDay(CurrentDate, TodayDate(*TheClock))) {
+    if (!SameDay(state.CurrentDate, TodayDate(*state.TheClock))) {
         const TAlphaColor normal = ContrastColor(colors::Null);
         form.bToday->setTextColors({normal, normal, normal, colors::Blue});
         form.bToday->setBold(true);
@@ -312,15 +305,15 @@ void RefreshStatus()
         form.bToday->setBold(false);
     }
 
-    form.lblStatus->setFontSize(StatusFontSize);
+    form.lblStatus->setFontSize(state.StatusFontSize);
     form.lblStatus->setColor(ContrastColor(form.rectFooter->fillColor()));
 
     // The second line always names the day's RDO group and, on a first day, its pay
     // period, whatever the switches show in the grid.
-    const DayMarks marks = MarksOf(CurrentDate);
+    const DayMarks marks = MarksOf(form, state.CurrentDate);
     const QString second = StatusSecondLine(marks.payPeriodStart ? FromStd(marks.payPeriodLabel) : QString(),
                                             FromStd(marks.rdoGroup), marks.ownRdo);
-    form.lblStatus->setRawText(FromStd(FormatShortDate(CurrentDate, LocaleFormats)) + LineBreak + second);
+    form.lblStatus->setRawText(FromStd(FormatShortDate(state.CurrentDate, state.LocaleFormats)) + LineBreak + second);
 }
 
 QString StatusSecondLine(const QString& payPeriod, const QString& rdoGroup, bool ownRdo)
@@ -334,9 +327,8 @@ QString StatusSecondLine(const QString& payPeriod, const QString& rdoGroup, bool
     return line;
 }
 
-void RefreshSettingsPage()
+void RefreshSettingsPage(TMainForm& form)
 {
-    const TMainForm& form = *MainForm;
     const TAlphaColor c = ContrastColor(form.rectSettings->fillColor());
     for (Label* label : {form.lblPlatoon, form.lblPaydays, form.lblDebitDays, form.lblPayPeriods, form.lblEntryMarks,
                          form.lblShiftHours})
@@ -348,14 +340,13 @@ void RefreshSettingsPage()
     form.bPPStart->setTextColor(c);
 }
 
-void RefreshHelpPage()
+void RefreshHelpPage(TMainForm&)
 {
     // The Help page is white with black text whatever the user's colours: nothing to do.
 }
 
-void RefreshAboutPage()
+void RefreshAboutPage(TMainForm& form)
 {
-    const TMainForm& form = *MainForm;
     const TAlphaColor fill = form.rectAbout->fillColor();
     const TAlphaColor c = ContrastColor(fill);
     form.lblAbout->setColor(c);
@@ -364,31 +355,31 @@ void RefreshAboutPage()
     form.sbHelp2->setTextColor(links);
 }
 
-void RefreshEntries()
+void RefreshEntries(TMainForm& form)
 {
-    MainForm->readShownEntries();
-    PaintGrid();
-    RefreshAccessibleTexts();
+    form.readShownEntries();
+    PaintGrid(form);
+    RefreshAccessibleTexts(form);
 }
 
-void RefreshAll()
+void RefreshAll(TMainForm& form)
 {
-    MainForm->readShownEntries();
+    form.readShownEntries();
     // The grid comes first: the later steps read the fills it has just given.
-    PaintGrid();
-    RefreshTitles();
-    RefreshMonthTitle(CurrentDate);
-    RefreshWeekdays();
-    RefreshStatus();
-    RefreshSettingsPage();
-    RefreshHelpPage();
-    RefreshAboutPage();
-    RefreshAccessibleTexts();
+    PaintGrid(form);
+    RefreshTitles(form);
+    RefreshMonthTitle(form, form.state().CurrentDate);
+    RefreshWeekdays(form);
+    RefreshStatus(form);
+    RefreshSettingsPage(form);
+    RefreshHelpPage(form);
+    RefreshAboutPage(form);
+    RefreshAccessibleTexts(form);
     // The grid takes the keyboard unless another page hides it: a resize while the user
     // types on the Settings page must not send the keys to a grid they cannot see.
-    if (MainForm->gloCal->isVisibleTo(MainForm))
-        MainForm->gloCal->setFocus(Qt::OtherFocusReason);
-    AnnounceSelectedDay();
+    if (form.gloCal->isVisibleTo(&form))
+        form.gloCal->setFocus(Qt::OtherFocusReason);
+    AnnounceSelectedDay(form);
 }
 
 } // namespace tenvik::Main

@@ -2,7 +2,6 @@
 #include "settings/IniFile.h"
 #include "ui/ColorButtonTags.h"
 #include "ui/Main.h"
-#include "ui/MainState.h"
 #include "ui/MainUnit.h"
 #include "ui/widgets/ColorComboBox.h"
 #include "ui/widgets/ComboBox.h"
@@ -52,11 +51,11 @@ void TMainForm::bAPltClick(StateColorButton* sender)
     const int tag = TagOf(*sender);
     SetTag(*ccbColor, tag);
     if (const auto role = ColorRoleForTag(tag)) {
-        ccbColor->setColor(RoleColor(*role));
+        ccbColor->setColor(m_state.RoleColor(*role));
         // A colour the list lacks (one written into the file by hand) leaves nothing
         // selected rather than the entry last chosen for another role, so closing the
         // list without a choice keeps it.
-        if (ccbColor->color() != RoleColor(*role))
+        if (ccbColor->color() != m_state.RoleColor(*role))
             ccbColor->setCurrentIndex(-1);
     }
     if (!dePPStart->isHidden())
@@ -78,7 +77,7 @@ void TMainForm::ccbColorClosePopup()
     const int tag = TagOf(*ccbColor);
     const auto role = ColorRoleForTag(tag);
     if (chosen != colors::Null && role) {
-        RoleColor(*role) = chosen;
+        m_state.RoleColor(*role) = chosen;
         for (StateColorButton* button : {bAPlt, bBPlt, bXPlt, bLdTr, bBkGr}) {
             if (TagOf(*button) == tag)
                 button->setTextColor(chosen);
@@ -93,12 +92,12 @@ void TMainForm::dePPStartOpenPicker()
 {
     ccbColor->hide();
     // The picker always starts from the date in force, not from one typed beforehand.
-    dePPStart->setDayNumber(PayPeriodStart);
+    dePPStart->setDayNumber(m_state.PayPeriodStart);
 }
 
 void TMainForm::dePPStartClosePicker()
 {
-    PayPeriodStart = dePPStart->dayNumber();
+    m_state.PayPeriodStart = dePPStart->dayNumber();
 }
 
 void TMainForm::cbPltClosePopup()
@@ -140,7 +139,7 @@ void TMainForm::bSaveClick()
 {
     // The pay-period start is taken from its picker before the write, so the file holds
     // the date the calendar shows, also one typed into the picker without opening it.
-    PayPeriodStart = dePPStart->dayNumber();
+    m_state.PayPeriodStart = dePPStart->dayNumber();
 
     try {
         writeSettingsFile();
@@ -153,7 +152,7 @@ void TMainForm::bSaveClick()
     dePPStart->hide();
     ccbColor->hide();
     lblToolbar2->setRawText(SettingsTitle());
-    UpdateView();
+    UpdateView(*this);
     tabCtrl->setCurrentWidget(tabCalendar);
 }
 

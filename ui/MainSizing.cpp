@@ -5,7 +5,6 @@
 // wide, and the bars are high while the buttons at their ends take the same width.
 #include "ui/Main.h"
 #include "ui/MainGeometry.h"
-#include "ui/MainState.h"
 #include "ui/MainUnit.h"
 #include "ui/widgets/ArrowButton.h"
 #include "ui/widgets/CellGrid.h"
@@ -114,10 +113,10 @@ int WidestYear(const QFont& font, float pixels, const QWidget& widget)
     return widest;
 }
 
-QStringList WeekdayTexts()
+QStringList WeekdayTexts(const FormatSettings& formats)
 {
     QStringList names;
-    for (const std::string& name : LocaleFormats.ShortDayNames)
+    for (const std::string& name : formats.ShortDayNames)
         names << FromStd(name);
     return names;
 }
@@ -131,26 +130,26 @@ QFont FontOf(const QWidget& widget, bool bold = false)
 }
 
 // Every month's title, in the clock's year and in the widest year of the range.
-QStringList MonthTitleTexts(float pixels)
+QStringList MonthTitleTexts(const TMainForm& form, float pixels)
 {
-    const TMainForm& form = *MainForm;
+    const FormatSettings& formats = form.state().LocaleFormats;
     const int year = WidestYear(FontOf(*form.lblMonthName), pixels, *form.lblMonthName);
     QStringList titles;
     for (int month = 1; month <= 12; ++month)
-        titles << MonthTitle(month, std::nullopt) << MonthTitle(month, year);
+        titles << MonthTitle(formats, month, std::nullopt) << MonthTitle(formats, month, year);
     return titles;
 }
 
 // The status line's first line, the date, in a year of the widest digits: every month,
 // with the days that have two digits of the widest kinds.
-QStringList StatusDates(const QFont& font, float pixels, const QWidget& widget)
+QStringList StatusDates(const FormatSettings& formats, const QFont& font, float pixels, const QWidget& widget)
 {
     const int year = WidestYear(font, pixels, widget);
     QStringList dates;
     for (int month = 1; month <= 12; ++month) {
         for (int day : {10, 18, 20, 28, 30})
             if (const auto date = TryEncodeDate(year, month, day))
-                dates << FromStd(FormatShortDate(*date, LocaleFormats));
+                dates << FromStd(FormatShortDate(*date, formats));
     }
     return dates;
 }
@@ -169,9 +168,8 @@ struct CalendarBoxes {
     QSizeF cell;    // one day of the grid
 };
 
-CalendarBoxes PresentBoxes()
+CalendarBoxes PresentBoxes(const TMainForm& form)
 {
-    const TMainForm& form = *MainForm;
     // Cells are laid out on whole pixels; the narrowest of them is the one to fit.
     return {qreal(form.tabCtrl->pageRect().width()),
             QSizeF(std::floor(form.gloDOW->itemWidth()), std::floor(form.gloDOW->itemHeight())),
@@ -184,9 +182,8 @@ struct TitleBand {
     qreal height;
 };
 
-std::vector<TitleBand> TitleBands()
+std::vector<TitleBand> TitleBands(const TMainForm& form)
 {
-    const TMainForm& form = *MainForm;
     return {{form.lblToolbar1, DockExtent(*form.tbCalendar)},
             {form.lblToolbar2, PageToolbarHeight},
             {form.lblToolbar3, PageToolbarHeight},
@@ -198,22 +195,10 @@ QStringList TitleTexts()
     return {SettingsTitle()};
 }
 
-// The texts a sized widget may show follow the locale and the widget's font, which stay as
-// they are for a window's life, yet measuring every one of them at every size took much of
-// the start-up. So the few that could be widest are picked once per window, at the sizes
+// The texts a sized widget may show are picked once per window (SizingMemo), at the sizes
 // the first sizing wants (the sizes the window then draws at, so the fonts measured are
 // the ones it draws with), and each sizing after measures only those.
 constexpr float PickingPixels = 48; // if a size is not known yet
-
-struct SizingTexts {
-    QStringList monthTitles;
-    QStringList weekdays;
-    QStringList dayNumbers; // bold, with the legend's letters
-    QStringList cornerLabels;
-    QStringList statusLines; // what either of its two lines may be
-};
-
-std::optional<SizingTexts> PickedTexts;
 
 // The status line's second line at its longest: a pay period, its RDO group and the mark of
 // the user's own RDO.
@@ -227,26 +212,29 @@ QStringList StatusSecondLines(const QFont& font, float pixels, const QWidget& wi
 }
 
 // Picked at the font sizes as they stand: call it first where they hold the wanted sizes.
-const SizingTexts& CandidateTexts()
+const SizingMemo::Texts& CandidateTexts(TMainForm& form)
 {
-    if (!PickedTexts) {
-        const TMainForm& form = *MainForm;
+    CalendarState& state = form.state();
+    std::optional<SizingMemo::Texts>& picked = state.sizingMemo.pickedTexts;
+    if (!picked) {
         const auto at = [](float pixels) { return pixels > 0 ? pixels : PickingPixels; };
         const QFont month = FontOf(*form.lblMonthName);
         const QFont status = FontOf(*form.lblStatus);
-        const float monthPixels = at(MonthFontSize);
-        const float statusPixels = at(StatusFontSize);
+        const float monthPixels = at(state.MonthFontSize);
+        const float statusPixels = at(state.StatusFontSize);
         const Label& statusLabel = *form.lblStatus;
-        PickedTexts = SizingTexts{
-            LikelyWidest(month, monthPixels, *form.lblMonthName, MonthTitleTexts(monthPixels)),
-            LikelyWidest(FontOf(*form.lblDOW[0]), at(WeekdayFontSize), *form.lblDOW[0], WeekdayTexts()),
-            LikelyWidest(FontOf(*form.gT[0], true), at(DayFontSize), *form.gT[0], DayNumberTexts()),
-            LikelyWidest(FontOf(*form.gX[0]), at(LabelFontSize), *form.gX[0], CornerLabelTexts()),
-            LikelyWidest(status, statusPixels, statusLabel, StatusDates(status, statusPixels, statusLabel))
+        picked = SizingMemo::Texts{
+            LikelyWidest(month, monthPixels, *form.lblMonthName, MonthTitleTexts(form, monthPixels)),
+            LikelyWidest(FontOf(*form.lblDOW[0]), at(state.WeekdayFontSize), *form.lblDOW[0],
+                         WeekdayTexts(state.LocaleFormats)),
+            LikelyWidest(FontOf(*form.gT[0], true), at(state.DayFontSize), *form.gT[0], DayNumberTexts()),
+            LikelyWidest(FontOf(*form.gX[0]), at(state.LabelFontSize), *form.gX[0], CornerLabelTexts()),
+            LikelyWidest(status, statusPixels, statusLabel,
+                         StatusDates(state.LocaleFormats, status, statusPixels, statusLabel))
                 + LikelyWidest(status, statusPixels, statusLabel, StatusSecondLines(status, statusPixels, statusLabel)),
         };
     }
-    return *PickedTexts;
+    return *picked;
 }
 
 // The centred labels with buttons at their ends, with what each may show at its size.
@@ -257,15 +245,15 @@ struct CentredLabel {
     QStringList texts;
 };
 
-std::vector<CentredLabel> CentredLabels()
+std::vector<CentredLabel> CentredLabels(TMainForm& form)
 {
-    const TMainForm& form = *MainForm;
+    const CalendarState& state = form.state();
     std::vector<CentredLabel> labels = {
-        {form.lblMonthName, DockExtent(*form.loMonthName), MonthFontSize, CandidateTexts().monthTitles},
-        {form.lblStatus, DockExtent(*form.loFooter), StatusFontSize, CandidateTexts().statusLines},
+        {form.lblMonthName, DockExtent(*form.loMonthName), state.MonthFontSize, CandidateTexts(form).monthTitles},
+        {form.lblStatus, DockExtent(*form.loFooter), state.StatusFontSize, CandidateTexts(form).statusLines},
     };
-    for (const TitleBand& band : TitleBands())
-        labels.push_back({band.label, band.height, TitleFontSize, TitleTexts()});
+    for (const TitleBand& band : TitleBands(form))
+        labels.push_back({band.label, band.height, state.TitleFontSize, TitleTexts()});
     return labels;
 }
 
@@ -322,9 +310,9 @@ void TMainForm::FormResize()
     gloDOW->setItemSize(Single((width - GridSlack) / GridColumns), Single(weekdayBand - GridSlack));
     gloCal->setItemSize(Single((width - GridSlack) / GridColumns), Single((gridBand - GridSlack) / GridRows));
 
-    ComputeFontSizes();
-    FitCentredLabels();
-    RefreshAll();
+    ComputeFontSizes(*this);
+    FitCentredLabels(*this);
+    RefreshAll(*this);
 }
 
 void TMainForm::setMinimumWindowSize()
@@ -334,12 +322,12 @@ void TMainForm::setMinimumWindowSize()
     // leave the status line no room at the size the lowest window gives it.
     const int height = std::max({HeightKeeping(*bToday, FooterShare), HeightKeeping(*deDate, FooterShare),
                                  HeightKeeping(*bPrev, MonthBarShare), HeightKeeping(*bNext, MonthBarShare)});
-    const qreal statusRoom =
-        WidestWidthAt(Single(0.25L * height * FooterShare), *lblStatus, StatusFontSize, CandidateTexts().statusLines);
-    const qreal monthRoom = WidestWidthAt(Single(0.5L * height * MonthBarShare), *lblMonthName, MonthFontSize,
-                                          CandidateTexts().monthTitles);
+    const qreal statusRoom = WidestWidthAt(Single(0.25L * height * FooterShare), *lblStatus, m_state.StatusFontSize,
+                                           CandidateTexts(*this).statusLines);
+    const qreal monthRoom = WidestWidthAt(Single(0.5L * height * MonthBarShare), *lblMonthName, m_state.MonthFontSize,
+                                          CandidateTexts(*this).monthTitles);
     const qreal titleRoom =
-        WidestWidthAt(Single(0.4L * height * TitleBarShare), *lblToolbar2, TitleFontSize, TitleTexts());
+        WidestWidthAt(Single(0.4L * height * TitleBarShare), *lblToolbar2, m_state.TitleFontSize, TitleTexts());
     // Nor may the page tabs be cut short, nor the About page's links, with a scroll bar
     // beside them when the page scrolls; in a longer language both need more room.
     const int tabsRoom = tabCtrl->tabBar()->sizeHint().width();
@@ -353,59 +341,62 @@ void TMainForm::setMinimumWindowSize()
 
 namespace Main {
 
-void ComputeFontSizes()
+void ComputeFontSizes(TMainForm& form)
 {
-    const TMainForm& form = *MainForm;
+    CalendarState& state = form.state();
     const long double titleBar = DockExtent(*form.tbCalendar);
     const long double monthBar = DockExtent(*form.loMonthName);
     const long double footer = DockExtent(*form.loFooter);
     const long double weekdayItem = form.gloDOW->itemHeight();
     const long double cell = form.gloCal->itemHeight();
-    TitleFontSize = Single(0.4L * titleBar);
-    MonthFontSize = Single(0.5L * monthBar);
-    WeekdayFontSize = Single(0.35L * weekdayItem);
-    DayFontSize = Single(0.5L * cell);
-    DayCornerFontSize = Single(0.45L * cell);
-    LabelFontSize = Single(0.25L * cell);
-    LabelSmallFontSize = Single(0.2L * cell);
-    StatusFontSize = Single(0.25L * footer);
-    CandidateTexts(); // picked at the sizes wanted, on the first sizing
+    state.TitleFontSize = Single(0.4L * titleBar);
+    state.MonthFontSize = Single(0.5L * monthBar);
+    state.WeekdayFontSize = Single(0.35L * weekdayItem);
+    state.DayFontSize = Single(0.5L * cell);
+    state.DayCornerFontSize = Single(0.45L * cell);
+    state.LabelFontSize = Single(0.25L * cell);
+    state.LabelSmallFontSize = Single(0.2L * cell);
+    state.StatusFontSize = Single(0.25L * footer);
+    CandidateTexts(form); // picked at the sizes wanted, on the first sizing
 
     // Each capped where its widest text would leave its box.
-    const CalendarBoxes boxes = PresentBoxes();
+    const CalendarBoxes boxes = PresentBoxes(form);
     const auto room = [&](const Label& label, qreal height) {
         return QSizeF(FreeRoom(label, QSizeF(boxes.pageWidth, height)).width(), height);
     };
-    for (const TitleBand& band : TitleBands()) {
-        TitleFontSize = FittingPixelSize(TitleFontSize, FontOf(*band.label), *band.label, TitleTexts(), 1,
-                                         room(*band.label, band.height));
+    for (const TitleBand& band : TitleBands(form)) {
+        state.TitleFontSize = FittingPixelSize(state.TitleFontSize, FontOf(*band.label), *band.label, TitleTexts(), 1,
+                                               room(*band.label, band.height));
     }
-    MonthFontSize = FittingPixelSize(MonthFontSize, FontOf(*form.lblMonthName), *form.lblMonthName,
-                                     CandidateTexts().monthTitles, 1, room(*form.lblMonthName, qreal(monthBar)));
-    WeekdayFontSize = FittingPixelSize(WeekdayFontSize, FontOf(*form.lblDOW[0]), *form.lblDOW[0],
-                                       CandidateTexts().weekdays, 1, boxes.weekday);
+    state.MonthFontSize =
+        FittingPixelSize(state.MonthFontSize, FontOf(*form.lblMonthName), *form.lblMonthName,
+                         CandidateTexts(form).monthTitles, 1, room(*form.lblMonthName, qreal(monthBar)));
+    state.WeekdayFontSize = FittingPixelSize(state.WeekdayFontSize, FontOf(*form.lblDOW[0]), *form.lblDOW[0],
+                                             CandidateTexts(form).weekdays, 1, boxes.weekday);
 
     const Text& number = *form.gT[0];
-    const QStringList& days = CandidateTexts().dayNumbers;
-    DayFontSize = FittingPixelSize(DayFontSize, FontOf(number, true), number, days, 1, boxes.cell);
+    const QStringList& days = CandidateTexts(form).dayNumbers;
+    state.DayFontSize = FittingPixelSize(state.DayFontSize, FontOf(number, true), number, days, 1, boxes.cell);
     const QSizeF corner(boxes.cell.width() - CornerNumberMargins.left(), boxes.cell.height());
-    DayCornerFontSize = FittingPixelSize(DayCornerFontSize, FontOf(number, true), number, days, 1, corner);
+    state.DayCornerFontSize = FittingPixelSize(state.DayCornerFontSize, FontOf(number, true), number, days, 1, corner);
 
     const Text& label = *form.gX[0];
-    const QStringList& labels = CandidateTexts().cornerLabels;
+    const QStringList& labels = CandidateTexts(form).cornerLabels;
     const QSizeF labelBox(boxes.cell.width() - CellLabelMargins.right(),
                           boxes.cell.height() - CellLabelMargins.bottom());
-    LabelFontSize = FittingPixelSize(LabelFontSize, FontOf(label), label, labels, 1, labelBox);
-    LabelSmallFontSize = FittingPixelSize(LabelSmallFontSize, FontOf(label), label, labels, TwoLineLabel, labelBox);
+    state.LabelFontSize = FittingPixelSize(state.LabelFontSize, FontOf(label), label, labels, 1, labelBox);
+    state.LabelSmallFontSize =
+        FittingPixelSize(state.LabelSmallFontSize, FontOf(label), label, labels, TwoLineLabel, labelBox);
 
-    StatusFontSize = FittingPixelSize(StatusFontSize, FontOf(*form.lblStatus), *form.lblStatus,
-                                      CandidateTexts().statusLines, StatusLines, room(*form.lblStatus, qreal(footer)));
+    state.StatusFontSize =
+        FittingPixelSize(state.StatusFontSize, FontOf(*form.lblStatus), *form.lblStatus,
+                         CandidateTexts(form).statusLines, StatusLines, room(*form.lblStatus, qreal(footer)));
 }
 
-void FitCentredLabels()
+void FitCentredLabels(TMainForm& form)
 {
-    const qreal pageWidth = MainForm->tabCtrl->pageRect().width();
-    for (const CentredLabel& centred : CentredLabels()) {
+    const qreal pageWidth = form.tabCtrl->pageRect().width();
+    for (const CentredLabel& centred : CentredLabels(form)) {
         Label& label = *centred.label;
         const QRectF free = FreeRoom(label, QSizeF(pageWidth, centred.height));
         const qreal textWidth = WidestTextWidth(FontOf(label), centred.pixels, label, centred.texts);
@@ -418,38 +409,17 @@ void FitCentredLabels()
     }
 }
 
-namespace {
-
-// The Calendar title as last fitted, for the window's font: the refresh pass asks at every
-// step of the calendar, and the answer changes only with the title, the title size or the
-// bar.
-struct FittedTitleFor {
-    QString title;
-    float wanted = 0;
-    QSizeF room;
-    FittedTitle fitted;
-};
-std::optional<FittedTitleFor> LastFittedTitle;
-
-} // namespace
-
-void ForgetSizingTexts()
+FittedTitle FitCalendarTitle(TMainForm& form, const QString& title)
 {
-    PickedTexts.reset();
-    LastFittedTitle.reset();
-}
-
-FittedTitle FitCalendarTitle(const QString& title)
-{
-    const TMainForm& form = *MainForm;
+    CalendarState& state = form.state();
     const Label& label = *form.lblToolbar1;
     const qreal height = DockExtent(*form.tbCalendar);
     const QSizeF room(FreeRoom(label, QSizeF(form.tabCtrl->pageRect().width(), height)).width(), height);
-    const auto& last = LastFittedTitle;
-    if (last && last->title == title && last->wanted == TitleFontSize && last->room == room)
+    const auto& last = state.sizingMemo.lastFittedTitle;
+    if (last && last->title == title && last->wanted == state.TitleFontSize && last->room == room)
         return last->fitted;
 
-    FittedTitle fitted{title, FittingPixelSize(TitleFontSize, FontOf(label), label, {title}, 1, room)};
+    FittedTitle fitted{title, FittingPixelSize(state.TitleFontSize, FontOf(label), label, {title}, 1, room)};
     // Past some length not even the smallest text fits: the end gives way. A glyph may ink
     // past its advance, by less than the widest glyph.
     if (fitted.pixels > 0 && WidestTextWidth(FontOf(label), fitted.pixels, label, {title}) > room.width()) {
@@ -458,7 +428,7 @@ FittedTitle FitCalendarTitle(const QString& title)
         const QFontMetricsF metrics(font, &label);
         fitted.text = metrics.elidedText(title, Qt::ElideRight, room.width() - metrics.maxWidth());
     }
-    LastFittedTitle = FittedTitleFor{title, TitleFontSize, room, fitted};
+    state.sizingMemo.lastFittedTitle = SizingMemo::TitleFit{title, state.TitleFontSize, room, fitted};
     return fitted;
 }
 

@@ -42,14 +42,14 @@ protected:
         return iface ? iface->text(QAccessible::Name) : QString();
     }
 
-    static bool IsCell(const QObject* object)
+    bool IsCell(const QObject* object) const
     {
-        const auto& cells = MainForm->gR;
+        const auto& cells = m_form->gR;
         return std::find(cells.begin(), cells.end(), object) != cells.end();
     }
 
     // The grid cells the screen reader was told have the focus, oldest first.
-    static std::vector<QObject*> FocusedCells()
+    std::vector<QObject*> FocusedCells() const
     {
         std::vector<QObject*> cells;
         for (const AccessibleNotice& n : AccessibleNotices())
@@ -72,10 +72,10 @@ protected:
         ASSERT_EQ(w.cbPlt->currentText(), QString::fromLatin1(assignment));
     }
 
-    static QString CellText(DayNumber date)
+    QString CellText(DayNumber date) const
     {
         const int cell = CellOf(date);
-        return cell < 0 ? QStringLiteral("(not shown)") : Name(MainForm->gR[static_cast<std::size_t>(cell)]);
+        return cell < 0 ? QStringLiteral("(not shown)") : Name(m_form->gR[static_cast<std::size_t>(cell)]);
     }
 };
 
@@ -286,7 +286,7 @@ TEST_F(AccessibilityTest, ClickedDayIsAnnounced)
     AccessibleNotices().clear();
     const std::size_t dec12 = static_cast<std::size_t>(CellOf(Day(2026, 12, 12)));
     QTest::mouseClick(w.gR[dec12], Qt::LeftButton);
-    ASSERT_EQ(CurrentDate, Day(2026, 12, 12));
+    ASSERT_EQ(state().CurrentDate, Day(2026, 12, 12));
     ASSERT_FALSE(FocusedCells().empty());
     EXPECT_EQ(FocusedCells().back(), w.gR[dec12]);
     EXPECT_EQ(Interface(w.gloCal)->focusChild()->object(), w.gR[dec12]);
@@ -300,7 +300,7 @@ TEST_F(AccessibilityTest, RefreshThatMovesNothingTellsNothing)
         texts.insert(cell);
     AccessibleNotices().clear();
 
-    RefreshAll();
+    Main::RefreshAll(*m_form);
     w.resize(w.width(), w.height() + 40);
     QApplication::processEvents();
     QTest::keyClick(w.gloCal, Qt::Key_A); // refreshes, moves no date
@@ -317,7 +317,7 @@ TEST_F(AccessibilityTest, ShowingPaydaysRenamesOnlyThePaydays)
         cells.insert(cell);
     AccessibleNotices().clear();
     w.swPaydays->setChecked(true);
-    RefreshAll();
+    Main::RefreshAll(*m_form);
     // 4 and 18 December and 1 January are the paydays of the grid.
     EXPECT_EQ(Count(QAccessible::NameChanged, cells), 3);
     EXPECT_TRUE(CellText(Day(2026, 12, 18)).endsWith(QStringLiteral(", payday")));

@@ -27,7 +27,6 @@ namespace tenvik::test {
 namespace {
 
 namespace fs = std::filesystem;
-using Main::CurrentDate;
 using records::Entry;
 using records::EntryKind;
 using records::Hours;
@@ -80,7 +79,7 @@ TEST_F(DayEntriesTest, EveryWayInOpensTheSelectedDaysEntriesAndTheRecordsOnlyThe
     EXPECT_FALSE(fs::exists(recordsPath()));
 
     QTest::mouseDClick(w.gR[static_cast<std::size_t>(CellOf(Day(2026, 12, 16)))], Qt::LeftButton);
-    EXPECT_EQ(CurrentDate, Day(2026, 12, 16));
+    EXPECT_EQ(state().CurrentDate, Day(2026, 12, 16));
     EXPECT_TRUE(fs::exists(recordsPath()));
 
     QTest::keyClick(w.gloCal, Qt::Key_Right);

@@ -52,7 +52,7 @@ Entry TradeOn(DayNumber day)
 
 class EntryMarksTest : public WindowTest {
 protected:
-    static const DayCell& CellFor(const TMainForm& w, DayNumber day)
+    const DayCell& CellFor(const TMainForm& w, DayNumber day) const
     {
         return *w.gR[static_cast<std::size_t>(CellOf(day))];
     }
@@ -117,7 +117,7 @@ TEST_F(EntryMarksTest, AMarkComesWithAnEntryAndGoesWithIt)
     EXPECT_EQ(cell.markColor(), ContrastColor(cell.fillColor()));
     EXPECT_TRUE(cell.marksBlock().has_value());
     GoTo(Day(2026, 12, 3));
-    EXPECT_EQ(cell.markColor(), ContrastColor(BkGrColor));
+    EXPECT_EQ(cell.markColor(), ContrastColor(state().BkGrColor));
 
     // Another day's entries leave this one's marks alone.
     GoTo(day);
@@ -156,7 +156,7 @@ TEST_F(EntryMarksTest, ADayWithoutEntriesIsDrawnAsWithoutRecords)
     const std::vector<QImage> after = Cells(w);
     for (std::size_t i = 0; i < after.size(); ++i) {
         SCOPED_TRACE(w.gR[i]->objectName().toStdString());
-        const bool hasMarks = std::find(marked.begin(), marked.end(), CellDates[i]) != marked.end()
+        const bool hasMarks = std::find(marked.begin(), marked.end(), state().CellDates[i]) != marked.end()
             && i <= static_cast<std::size_t>(LastDayCell);
         EXPECT_EQ(w.gR[i]->marks().Any(), hasMarks);
         if (hasMarks)
@@ -167,7 +167,7 @@ TEST_F(EntryMarksTest, ADayWithoutEntriesIsDrawnAsWithoutRecords)
 
     // The switch turns them all off, at the next refresh.
     w.swEntryMarks->setChecked(false);
-    UpdateView();
+    Main::UpdateView(*m_form);
     EXPECT_EQ(Cells(w), before);
 }
 

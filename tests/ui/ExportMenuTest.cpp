@@ -117,15 +117,15 @@ TEST_F(ExportMenuWindowTest, RightClickOnTheGridOpensTheMenuAndChangesNothing)
     TMainForm& w = openWithDialogs();
     GoTo(Day(2026, 12, 16));
     const std::vector<TAlphaColor> fills = CellFills(w);
-    const DayNumber saved = SavedDate;
+    const DayNumber saved = state().SavedDate;
 
     // A day of the month, a leading day and a cell that takes no clicks.
     for (int cell : {0, 11, 20, 40}) {
         SCOPED_TRACE(cell);
         RightClick(w, *w.gR[static_cast<std::size_t>(cell)]);
         ASSERT_TRUE(w.pmCalendar->isVisible());
-        EXPECT_EQ(CurrentDate, Day(2026, 12, 16));
-        EXPECT_EQ(SavedDate, saved);
+        EXPECT_EQ(state().CurrentDate, Day(2026, 12, 16));
+        EXPECT_EQ(state().SavedDate, saved);
         EXPECT_EQ(CellFills(w), fills);
         EXPECT_EQ(w.tabCtrl->currentWidget(), w.tabCalendar);
         w.pmCalendar->hide();
@@ -189,12 +189,12 @@ TEST_F(ExportMenuWindowTest, ExportToCalendarAgreesWithTheGridForEveryDay)
     const DayNumber last = Today + 365;
     for (DayNumber month = FirstOfMonth(first); month <= last; month = MonthStep(month, 1)) {
         GoTo(month);
-        for (std::size_t cell = 0; cell < CellDates.size(); ++cell) {
-            const DayNumber day = CellDates[cell];
+        for (std::size_t cell = 0; cell < state().CellDates.size(); ++cell) {
+            const DayNumber day = state().CellDates[cell];
             if (day < first || day > last || !SameMonthNumber(day, month))
                 continue;
             // The selected day shows its code as the fill, every other one as the number's colour.
-            const TAlphaColor code = SameDay(day, CurrentDate) ? w.gR[cell]->fillColor() : w.gT[cell]->color();
+            const TAlphaColor code = SameDay(day, state().CurrentDate) ? w.gR[cell]->fillColor() : w.gT[cell]->color();
             const std::string date = BasicDate(day);
             if (code == colors::Red) // the A platoon: group A2 is on duty
                 fromGrid[{date, "duty"}] = "On duty - A2";
@@ -262,10 +262,10 @@ TEST_F(ExportMenuWindowTest, PrintYearOffersThePrintDialogAndSavesThePdfTenvikEx
     UserProfile profile;
     profile.agency = "Velmora Fire";
     profile.group = "B5";
-    profile.payPeriodStart = PayPeriodStart;
+    profile.payPeriodStart = state().PayPeriodStart;
     const QByteArray expected = YearSheetPdf(2027, profile, m_locale, PageSizeOf(UserPaper()));
     EXPECT_EQ(Timeless(pdf), Timeless(expected.toStdString()));
-    EXPECT_EQ(CurrentDate, Day(2027, 3, 5));
+    EXPECT_EQ(state().CurrentDate, Day(2027, 3, 5));
 }
 
 TEST_F(ExportMenuWindowTest, ExportsSayWhenTheyAreDoneAndTheNoticeGoesByItself)

@@ -51,7 +51,7 @@ TEST_F(HelpAboutWindowTest, EachLinkHandsOverItsOneAddressAndChangesNothing)
 {
     TMainForm& w = open();
     w.tabCtrl->setCurrentWidget(w.tabAbout);
-    const DayNumber shown = CurrentDate;
+    const DayNumber shown = state().CurrentDate;
     const std::pair<StateColorButton*, const char*> links[] = {
         {w.sbHelp1, "http://tenvik.example.org/win-issues.htm"},
         {w.sbHelp2, "mailto:support@tenvik.example.org?subject=Support%20Request"},
@@ -62,7 +62,7 @@ TEST_F(HelpAboutWindowTest, EachLinkHandsOverItsOneAddressAndChangesNothing)
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_EQ(m_links.opened, std::vector<QString>{QString::fromLatin1(url)});
         EXPECT_EQ(w.tabCtrl->currentWidget(), w.tabAbout);
-        EXPECT_EQ(CurrentDate, shown);
+        EXPECT_EQ(state().CurrentDate, shown);
     }
     EXPECT_EQ(w.sbHelp1->text(), QStringLiteral("tenvik.example.org/issues.htm"));
     EXPECT_EQ(w.sbHelp2->text(), QStringLiteral("email: support@tenvik.example.org"));

@@ -44,15 +44,15 @@ TEST_F(WindowTest, ADateTypedIntoTheFooterFieldIsGoneToOnEnterOrOnLeavingTheFiel
 
     TypeYear(*w.deDate, QStringLiteral("2031"));
     QTest::keyClick(w.deDate, Qt::Key_Return);
-    EXPECT_EQ(CurrentDate, Day(2031, 12, 10));
-    EXPECT_EQ(SavedDate, Day(2031, 12, 10));
+    EXPECT_EQ(state().CurrentDate, Day(2031, 12, 10));
+    EXPECT_EQ(state().SavedDate, Day(2031, 12, 10));
     EXPECT_EQ(w.lblMonthName->rawText(), QStringLiteral("Dec 2031"));
     EXPECT_TRUE(w.gloCal->hasFocus()); // as after the picker
 
     TypeYear(*w.deDate, QStringLiteral("2032"));
     QTest::keyClick(w.deDate, Qt::Key_Tab);
-    EXPECT_EQ(CurrentDate, Day(2032, 12, 10));
-    EXPECT_EQ(SavedDate, Day(2032, 12, 10));
+    EXPECT_EQ(state().CurrentDate, Day(2032, 12, 10));
+    EXPECT_EQ(state().SavedDate, Day(2032, 12, 10));
     EXPECT_TRUE(w.gloCal->hasFocus());
     EXPECT_FALSE(w.lblDateNotice->isVisible());
 }
@@ -71,8 +71,8 @@ TEST_F(WindowTest, ATypedTextThatIsNoDateInRangeIsSaidToBeNoneAndStays)
         TypeYear(*w.deDate, QStringLiteral("1850"));
         QTest::keyClick(w.deDate, key);
         EXPECT_EQ(text->text(), QStringLiteral("12/10/1850"));
-        EXPECT_EQ(CurrentDate, Day(2027, 3, 1));
-        EXPECT_EQ(SavedDate, Today);
+        EXPECT_EQ(state().CurrentDate, Day(2027, 3, 1));
+        EXPECT_EQ(state().SavedDate, Today);
         EXPECT_TRUE(w.lblDateNotice->isVisible());
         EXPECT_TRUE(w.lblDateNotice->text().contains(QStringLiteral("12/10/1850")));
         EXPECT_TRUE(w.lblDateNotice->text().contains(QStringLiteral("1/1/1901")));
@@ -88,7 +88,7 @@ TEST_F(WindowTest, ATypedTextThatIsNoDateInRangeIsSaidToBeNoneAndStays)
     ASSERT_EQ(text->text(), QStringLiteral("12/10/"));
     QTest::keyClick(w.deDate, Qt::Key_Return);
     EXPECT_EQ(text->text(), QStringLiteral("12/10/"));
-    EXPECT_EQ(CurrentDate, Day(2027, 3, 1));
+    EXPECT_EQ(state().CurrentDate, Day(2027, 3, 1));
     EXPECT_TRUE(w.lblDateNotice->text().contains(QStringLiteral("12/10/")));
     const QRect notice(w.lblDateNotice->mapTo(&w, QPoint(0, 0)), w.lblDateNotice->size());
     const QRect field(w.deDate->mapTo(&w, QPoint(0, 0)), w.deDate->size());
@@ -114,7 +114,7 @@ TEST_F(WindowTest, ThePayPeriodStartIsReachedByTabAndShownFromTheKeyboard)
 
     TypeYear(*w.dePPStart, QStringLiteral("2021"));
     QTest::mouseClick(w.bSave, Qt::LeftButton);
-    EXPECT_EQ(PayPeriodStart, Day(2021, 12, 20));
+    EXPECT_EQ(state().PayPeriodStart, Day(2021, 12, 20));
 }
 
 TEST_F(WindowTest, CtrlTabSwitchesPagesBothWaysAndWrapsWhateverHasTheFocus)
@@ -134,7 +134,7 @@ TEST_F(WindowTest, CtrlTabSwitchesPagesBothWaysAndWrapsWhateverHasTheFocus)
         Press(w, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(w.tabCtrl->currentWidget(), page);
     }
-    EXPECT_EQ(CurrentDate, Today);
+    EXPECT_EQ(state().CurrentDate, Today);
 }
 
 TEST_F(WindowTest, ThePagesThatScrollTakeTheScrollKeysAndLeaveTheCalendarWhereItIs)
@@ -170,8 +170,8 @@ TEST_F(WindowTest, ThePagesThatScrollTakeTheScrollKeysAndLeaveTheCalendarWhereIt
             EXPECT_EQ(bar.value(), step.value);
         }
     }
-    EXPECT_EQ(CurrentDate, Today);
-    EXPECT_EQ(SavedDate, Today);
+    EXPECT_EQ(state().CurrentDate, Today);
+    EXPECT_EQ(state().SavedDate, Today);
 
     // A focused control does with its keys what it always does.
     w.tabCtrl->setCurrentWidget(w.tabSettings);

@@ -129,7 +129,7 @@ TEST_F(WindowTest, TenThousandStepsAndPageChangesKeepTheHeapAndStayQuiet)
             QApplication::processEvents();
     }
 
-    EXPECT_EQ(CurrentDate, Today); // every round came back
+    EXPECT_EQ(state().CurrentDate, Today); // every round came back
     EXPECT_EQ(w.tabCtrl->currentWidget(), w.tabCalendar);
     EXPECT_TRUE(w.gloCal->hasFocus());
     EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.text();

@@ -66,17 +66,17 @@ TEST_F(WindowTest, MonthStepsKeepTheDayWhereTheMonthAllowsAndStopAtTheEnds)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GoTo(c.from);
-        SavedDate = 0;
+        state().SavedDate = 0;
         for (int i = 0; i < c.times; ++i)
             Do(w, c.move);
-        EXPECT_EQ(CurrentDate, c.to);
-        EXPECT_EQ(SavedDate, c.saved);
+        EXPECT_EQ(state().CurrentDate, c.to);
+        EXPECT_EQ(state().SavedDate, c.saved);
         // The grid shows the day, and only its cell is filled as the selection.
-        const int cell = CellOf(CurrentDate);
+        const int cell = CellOf(state().CurrentDate);
         ASSERT_GE(cell, 0);
-        EXPECT_EQ(w.gT[static_cast<std::size_t>(cell)]->text(), QString::number(CalendarDay(CurrentDate)));
+        EXPECT_EQ(w.gT[static_cast<std::size_t>(cell)]->text(), QString::number(CalendarDay(state().CurrentDate)));
         for (std::size_t i = 0; i < w.gR.size(); ++i)
-            EXPECT_EQ(w.gR[i]->fillColor() != BkGrColor, i == static_cast<std::size_t>(cell)) << "cell " << i;
+            EXPECT_EQ(w.gR[i]->fillColor() != state().BkGrColor, i == static_cast<std::size_t>(cell)) << "cell " << i;
         EXPECT_EQ(w.tabCtrl->currentWidget(), w.tabCalendar);
     }
 }
@@ -104,16 +104,16 @@ TEST_F(WindowTest, DayKeysHomeEndAndClicksKeepTheirOwnReturnPoint)
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
         QTest::keyClick(w.gloCal, s.key, s.modifiers);
-        EXPECT_EQ(CurrentDate, s.current);
-        EXPECT_EQ(SavedDate, s.saved);
+        EXPECT_EQ(state().CurrentDate, s.current);
+        EXPECT_EQ(state().SavedDate, s.saved);
     }
 
     // A click selects a day of the shown month; End still returns to the keyboard's place.
     QTest::mouseClick(w.gR[static_cast<std::size_t>(CellOf(Day(2026, 12, 24)))], Qt::LeftButton);
-    EXPECT_EQ(CurrentDate, Day(2026, 12, 24));
-    EXPECT_EQ(SavedDate, Day(2026, 12, 11));
+    EXPECT_EQ(state().CurrentDate, Day(2026, 12, 24));
+    EXPECT_EQ(state().SavedDate, Day(2026, 12, 11));
     QTest::keyClick(w.gloCal, Qt::Key_End);
-    EXPECT_EQ(CurrentDate, Day(2026, 12, 11));
+    EXPECT_EQ(state().CurrentDate, Day(2026, 12, 11));
 }
 
 TEST_F(WindowTest, LeftOnTheFirstShownDayStaysButRemembersTheDayBefore)
@@ -121,10 +121,10 @@ TEST_F(WindowTest, LeftOnTheFirstShownDayStaysButRemembersTheDayBefore)
     TMainForm& w = open();
     GoTo(MinViewDate);
     QTest::keyClick(w.gloCal, Qt::Key_Left);
-    EXPECT_EQ(CurrentDate, MinViewDate);
-    EXPECT_EQ(SavedDate, MinViewDate - 1);
+    EXPECT_EQ(state().CurrentDate, MinViewDate);
+    EXPECT_EQ(state().SavedDate, MinViewDate - 1);
     QTest::keyClick(w.gloCal, Qt::Key_End);
-    EXPECT_EQ(CurrentDate, MinViewDate);
+    EXPECT_EQ(state().CurrentDate, MinViewDate);
 }
 
 TEST_F(WindowTest, UnlistedKeysOnlyRefresh)
@@ -137,7 +137,7 @@ TEST_F(WindowTest, UnlistedKeysOnlyRefresh)
         w.lblToolbar1->setRawText(QStringLiteral("stale"));
         w.bToday->setFocus();
         QTest::keyClick(w.gloCal, key, modifiers);
-        EXPECT_EQ(CurrentDate, Today);
+        EXPECT_EQ(state().CurrentDate, Today);
         EXPECT_EQ(w.lblToolbar1->rawText(), QStringLiteral("Velmora Fire")); // the pass ran
         EXPECT_TRUE(w.gloCal->hasFocus());
         EXPECT_EQ(w.tabCtrl->currentWidget(), w.tabCalendar);
@@ -154,7 +154,7 @@ TEST_F(WindowTest, TextAndDateFieldsKeepTheKeysTheyEditWith)
         QTest::keyClick(&field, key, modifiers);
         EXPECT_TRUE(field.hasFocus());
         EXPECT_EQ(w.lblToolbar1->rawText(), QStringLiteral("stale")); // no refresh ran
-        EXPECT_EQ(CurrentDate, Today);
+        EXPECT_EQ(state().CurrentDate, Today);
     };
     const std::pair<Qt::Key, Qt::KeyboardModifiers> editingKeys[] = {
         {Qt::Key_Shift, Qt::ShiftModifier},     {Qt::Key_Control, Qt::ControlModifier},
@@ -196,13 +196,13 @@ TEST_F(WindowTest, NavigationKeysStillWorkFromTheGridAndTheButtons)
     TMainForm& w = open();
     w.bToday->setFocus();
     QTest::keyClick(w.bToday, Qt::Key_PageDown);
-    EXPECT_EQ(CurrentDate, Day(2027, 1, 10));
+    EXPECT_EQ(state().CurrentDate, Day(2027, 1, 10));
     EXPECT_TRUE(w.gloCal->hasFocus());
     QTest::keyClick(w.gloCal, Qt::Key_Right, Qt::ShiftModifier);
-    EXPECT_EQ(CurrentDate, Day(2027, 1, 11));
+    EXPECT_EQ(state().CurrentDate, Day(2027, 1, 11));
     w.bNext->setFocus();
     QTest::keyClick(w.bNext, Qt::Key_Home);
-    EXPECT_EQ(CurrentDate, Today);
+    EXPECT_EQ(state().CurrentDate, Today);
 }
 
 TEST_F(WindowTest, FooterPickerClampsItsOwnDateToo)
@@ -216,8 +216,8 @@ TEST_F(WindowTest, FooterPickerClampsItsOwnDateToo)
         w.deDate->openPicker();
         ASSERT_TRUE(w.deDate->isPickerOpen());
         w.deDate->closePicker();
-        EXPECT_EQ(CurrentDate, shown);
-        EXPECT_EQ(SavedDate, shown);
+        EXPECT_EQ(state().CurrentDate, shown);
+        EXPECT_EQ(state().SavedDate, shown);
         EXPECT_EQ(w.deDate->dayNumber(), shown);
         EXPECT_FALSE(w.deDate->hasFocus());
     }
@@ -229,7 +229,7 @@ TEST_F(WindowTest, ClicksOnNeighbouringMonthsAndTheLastRowDoNothing)
     w.lblToolbar1->setRawText(QStringLiteral("stale"));
     QTest::mouseClick(w.gR[0], Qt::LeftButton);  // 29 November
     QTest::mouseClick(w.gR[34], Qt::LeftButton); // 2 January
-    EXPECT_EQ(CurrentDate, Today);
+    EXPECT_EQ(state().CurrentDate, Today);
     EXPECT_EQ(w.lblToolbar1->rawText(), QStringLiteral("stale")); // no refresh ran
     for (int cell = 0; cell < 42; ++cell)
         EXPECT_EQ(w.gR[static_cast<std::size_t>(cell)]->hitTest(), cell < 37) << cell;
@@ -246,13 +246,13 @@ TEST_F(WindowTest, PageChangesHideThePickersAndRestoreTheSettingsTitle)
         w.dePPStart->show();
         w.ccbColor->show();
         w.lblToolbar2->setRawText(QString());
-        CurrentDate = Day(1800, 1, 1); // a page change clamps it again
+        state().CurrentDate = Day(1800, 1, 1); // a page change clamps it again
         QTest::mouseClick(backButtons[i], Qt::LeftButton);
         EXPECT_EQ(w.tabCtrl->currentWidget(), w.tabCalendar);
         EXPECT_TRUE(w.dePPStart->isHidden());
         EXPECT_TRUE(w.ccbColor->isHidden());
         EXPECT_EQ(w.lblToolbar2->rawText(), QStringLiteral("Tenvik\u00AE"));
-        EXPECT_EQ(CurrentDate, MinViewDate);
+        EXPECT_EQ(state().CurrentDate, MinViewDate);
     }
 }
 
@@ -274,8 +274,8 @@ TEST_F(WindowTest, TodayButtonReturnsToTodayWithoutTouchingTheReturnPoint)
     TMainForm& w = open();
     QTest::keyClick(w.gloCal, Qt::Key_PageUp);
     QTest::mouseClick(w.bToday, Qt::LeftButton);
-    EXPECT_EQ(CurrentDate, Today);
-    EXPECT_EQ(SavedDate, Day(2026, 11, 10));
+    EXPECT_EQ(state().CurrentDate, Today);
+    EXPECT_EQ(state().SavedDate, Day(2026, 11, 10));
 }
 
 } // namespace

@@ -31,9 +31,9 @@ constexpr int Dec18 = 19; // payday
 constexpr int Dec28 = 29; // RDO of A2
 constexpr int Jan1 = 33;  // trailing day
 
-void Refresh()
+void Refresh(TMainForm& w)
 {
-    RefreshAll();
+    Main::RefreshAll(w);
 }
 
 void SetSwitches(TMainForm& w, bool paydays, bool debit, bool payPeriods)
@@ -41,7 +41,7 @@ void SetSwitches(TMainForm& w, bool paydays, bool debit, bool payPeriods)
     w.swPaydays->setChecked(paydays);
     w.swDebitDays->setChecked(debit);
     w.swPayPeriods->setChecked(payPeriods);
-    Refresh();
+    Refresh(w);
 }
 
 TEST_F(WindowTest, CellsShowTheSelectionAndThePlatoons)
@@ -70,7 +70,7 @@ TEST_F(WindowTest, CellsShowTheSelectionAndThePlatoons)
 
     // The user's own RDO: in its own colour, and filled with it when selected.
     w.cbPlt->setCurrentIndex(2); // A2
-    Refresh();
+    Refresh(w);
     EXPECT_EQ(w.gT[Dec28]->color(), colors::Fuchsia);
     GoTo(Day(2026, 12, 28));
     EXPECT_EQ(w.gR[Dec28]->fillColor(), colors::Fuchsia);
@@ -82,7 +82,7 @@ TEST_F(WindowTest, SelectedDayBeforeTheScheduleReadsAsBackgroundOnLeadingColour)
 {
     TMainForm& w = open();
     GoTo(Day(2011, 12, 15));
-    const auto cell = static_cast<std::size_t>(CellOf(CurrentDate));
+    const auto cell = static_cast<std::size_t>(CellOf(state().CurrentDate));
     EXPECT_EQ(w.gR[cell]->fillColor(), colors::Silver);
     EXPECT_EQ(w.gT[cell]->color(), colors::White);
 }
@@ -110,9 +110,9 @@ TEST_F(WindowTest, LabelSwitchesChooseTextsSizesAndNumberPlacement)
         const float* labelSize;
     };
     const Row rows[] = {
-        {true, true, "PP1\rA3", "B3", &LabelSmallFontSize},
-        {true, false, "A3", "B3", &LabelFontSize},
-        {false, true, "PP1", "", &LabelFontSize},
+        {true, true, "PP1\rA3", "B3", &state().LabelSmallFontSize},
+        {true, false, "A3", "B3", &state().LabelFontSize},
+        {false, true, "PP1", "", &state().LabelFontSize},
         {false, false, "", "", nullptr},
     };
     for (const Row& r : rows) {
@@ -128,7 +128,7 @@ TEST_F(WindowTest, LabelSwitchesChooseTextsSizesAndNumberPlacement)
         EXPECT_EQ(number.horizontalAlign(), corner ? Align::Leading : Align::Center);
         EXPECT_EQ(number.verticalAlign(), corner ? Align::Leading : Align::Center);
         EXPECT_EQ(number.margins(), corner ? QMarginsF(4, -2, 0, 0) : QMarginsF());
-        EXPECT_EQ(number.fontSize(), corner ? DayCornerFontSize : DayFontSize);
+        EXPECT_EQ(number.fontSize(), corner ? state().DayCornerFontSize : state().DayFontSize);
     }
     // A label takes the contrast colour of its own cell: black on white, white on blue.
     SetSwitches(w, false, true, false);
@@ -144,7 +144,7 @@ TEST_F(WindowTest, LegendCellsShowThePlatoonLetters)
     EXPECT_EQ(w.gT[40]->color(), colors::Red);
     EXPECT_EQ(w.gT[41]->text(), QStringLiteral("B"));
     EXPECT_EQ(w.gT[41]->color(), colors::Blue);
-    EXPECT_EQ(w.gT[41]->fontSize(), DayFontSize);
+    EXPECT_EQ(w.gT[41]->fontSize(), state().DayFontSize);
     EXPECT_EQ(w.gT[41]->horizontalAlign(), Align::Center);
     EXPECT_TRUE(w.gX[40]->text().isEmpty());
     EXPECT_TRUE(w.gX[41]->text().isEmpty());
@@ -161,7 +161,7 @@ TEST_F(WindowTest, MonthTitleNamesTheYearOnlyOutsideTheCurrentOne)
         SCOPED_TRACE(title);
         GoTo(date);
         EXPECT_EQ(w.lblMonthName->rawText(), QLatin1String(title));
-        EXPECT_EQ(w.lblMonthName->fontSize(), MonthFontSize);
+        EXPECT_EQ(w.lblMonthName->fontSize(), state().MonthFontSize);
     }
 }
 
@@ -171,7 +171,7 @@ TEST_F(WindowTest, WeekdayNamesComeFromTheLocale)
     TMainForm& w = open(Show::No);
     EXPECT_EQ(w.lblDOW[0]->rawText(), QStringLiteral("So"));
     EXPECT_EQ(w.lblDOW[6]->rawText(), QStringLiteral("Sa"));
-    EXPECT_EQ(w.lblDOW[3]->fontSize(), WeekdayFontSize);
+    EXPECT_EQ(w.lblDOW[3]->fontSize(), state().WeekdayFontSize);
 }
 
 TEST_F(WindowTest, StatusLineNamesTheDayItsGroupAndPayPeriod)
@@ -192,10 +192,10 @@ TEST_F(WindowTest, StatusLineNamesTheDayItsGroupAndPayPeriod)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
-        PayPeriodStart = c.payPeriodStart;
+        state().PayPeriodStart = c.payPeriodStart;
         GoTo(c.date);
         EXPECT_EQ(w.lblStatus->rawText(), QLatin1String(c.status));
-        EXPECT_EQ(w.lblStatus->fontSize(), StatusFontSize);
+        EXPECT_EQ(w.lblStatus->fontSize(), state().StatusFontSize);
     }
 }
 
@@ -233,8 +233,8 @@ TEST_F(WindowTest, BackgroundColourDecidesTextBorderAndLinkColours)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BkGrColor = c.background;
-        Refresh();
+        state().BkGrColor = c.background;
+        Refresh(w);
         for (const Label* label : {w.lblToolbar1, w.lblToolbar2, w.lblToolbar4, w.lblMonthName, w.lblDOW[0],
                                    w.lblStatus, w.lblPlatoon, w.lblPayPeriods, w.lblAbout})
             EXPECT_EQ(label->color(), c.text) << label->objectName().toStdString();
@@ -261,10 +261,10 @@ TEST_F(WindowTest, TitleFollowsTheAgencyFieldAndTheGroup)
     TMainForm& w = open();
     w.edAgency->setText(QStringLiteral("Harbour Rescue"));
     w.cbPlt->setCurrentIndex(9); // B2
-    Refresh();
+    Refresh(w);
     EXPECT_EQ(w.lblToolbar1->rawText(), QStringLiteral("Harbour Rescue - B2"));
     w.cbPlt->setCurrentIndex(0);
-    Refresh();
+    Refresh(w);
     EXPECT_EQ(w.lblToolbar1->rawText(), QStringLiteral("Harbour Rescue"));
 }
 
@@ -274,7 +274,7 @@ TEST_F(WindowTest, PassOverAnUnchangedStateRepaintsNothing)
     SetSwitches(w, true, true, true);
     QApplication::processEvents();
     PaintCounter paints(*qApp);
-    Refresh();
+    Refresh(w);
     QApplication::processEvents();
     EXPECT_EQ(paints.count(), 0);
 }

@@ -12,7 +12,6 @@
 // process of its own; HighDensityTest runs this twice and compares.
 #include "tools/ShowcaseWindow.h"
 #include "ui/Main.h"
-#include "ui/MainState.h"
 #include "ui/PaintTags.h"
 #include "ui/widgets/DayCell.h"
 #include "ui/widgets/Image.h"
@@ -48,7 +47,7 @@ int main(int argc, char* argv[])
     tenvik::TMainForm& window = showcase->window();
     // Every kind of entry on every day shown, so that each day cell has all four marks.
     std::vector<tenvik::records::Entry> entries;
-    for (const tenvik::DayNumber day : tenvik::Main::CellDates) {
+    for (const tenvik::DayNumber day : window.state().CellDates) {
         for (const auto kind : {tenvik::records::EntryKind::Trade, tenvik::records::EntryKind::Leave,
                                 tenvik::records::EntryKind::Extra, tenvik::records::EntryKind::Note}) {
             tenvik::records::Entry entry;

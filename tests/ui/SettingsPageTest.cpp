@@ -107,7 +107,7 @@ TEST_F(SettingsWindowTest, EverySettingSurvivesSaveAndRestart)
     EXPECT_TRUE(again.swDebitDays->isChecked());
     EXPECT_TRUE(again.swPayPeriods->isChecked());
     EXPECT_EQ(again.edAgency->text(), QStringLiteral("Station 9 \u00C6gir"));
-    EXPECT_EQ(PayPeriodStart, Day(2021, 1, 3));
+    EXPECT_EQ(state().PayPeriodStart, Day(2021, 1, 3));
     EXPECT_EQ(again.dePPStart->dayNumber(), Day(2021, 1, 3));
     const std::pair<StateColorButton*, TAlphaColor> colours[] = {{again.bAPlt, 0xFF008000},
                                                                  {again.bBPlt, colors::Navy},
@@ -116,7 +116,7 @@ TEST_F(SettingsWindowTest, EverySettingSurvivesSaveAndRestart)
                                                                  {again.bBkGr, 0xFFFFFFF0}};
     for (const auto& [button, colour] : colours) {
         SCOPED_TRACE(button->objectName().toStdString());
-        EXPECT_EQ(RoleColor(ColorRoleForTag(TagOf(*button)).value()), colour);
+        EXPECT_EQ(state().RoleColor(ColorRoleForTag(TagOf(*button)).value()), colour);
         EXPECT_EQ(button->textColors().normal, colour);
     }
 }
@@ -193,10 +193,10 @@ TEST_F(SettingsWindowTest, ColourListChangesOnlyTheRoleOfItsButtonAndOnlyForARea
         else
             dismissColorList(*w.bAPlt);
 
-        EXPECT_EQ(APltColor, c.expected);
+        EXPECT_EQ(state().APltColor, c.expected);
         EXPECT_EQ(w.bAPlt->textColors().normal, c.expected);
-        EXPECT_EQ(BPltColor, Aqua);
-        EXPECT_EQ(XPltColor, colors::Fuchsia);
+        EXPECT_EQ(state().BPltColor, Aqua);
+        EXPECT_EQ(state().XPltColor, colors::Fuchsia);
         EXPECT_TRUE(w.ccbColor->isHidden());
         EXPECT_EQ(w.lblToolbar2->rawText(), SettingsTitle);
         EXPECT_EQ(w.tabCtrl->currentWidget(), w.tabSettings);
@@ -212,7 +212,7 @@ TEST_F(SettingsWindowTest, AnEditedColourShowsOnTheCalendarAndIsGoneAfterARestar
     EXPECT_EQ(w.rectGloCal->fillColor(), colors::Navy);
 
     open(Show::No);
-    EXPECT_EQ(BkGrColor, colors::White);
+    EXPECT_EQ(state().BkGrColor, colors::White);
 }
 
 TEST_F(SettingsWindowTest, DoubleClickOrLongTapRevealsThePayPeriodPicker)
@@ -242,7 +242,7 @@ TEST_F(SettingsWindowTest, PayPeriodPickerStartsFromTheDateInForceAndStoresWhatI
 
     w.dePPStart->setDayNumber(Day(2022, 1, 2));
     w.dePPStart->closePicker();
-    EXPECT_EQ(PayPeriodStart, Day(2022, 1, 2));
+    EXPECT_EQ(state().PayPeriodStart, Day(2022, 1, 2));
     EXPECT_FALSE(w.dePPStart->isHidden());
     EXPECT_EQ(w.lblToolbar2->rawText(), QString());
 
@@ -272,11 +272,11 @@ TEST_F(SettingsWindowTest, SaveWritesAPayPeriodStartTypedWithoutThePicker)
     ASSERT_EQ(w.dePPStart->dayNumber(), Day(2021, 12, 20));
     save();
 
-    EXPECT_EQ(PayPeriodStart, Day(2021, 12, 20));
+    EXPECT_EQ(state().PayPeriodStart, Day(2021, 12, 20));
     EXPECT_TRUE(w.dePPStart->isHidden());
     EXPECT_TRUE(settingsText().contains("PPStart=2021-12-20\n"));
     open(Show::No);
-    EXPECT_EQ(PayPeriodStart, Day(2021, 12, 20));
+    EXPECT_EQ(state().PayPeriodStart, Day(2021, 12, 20));
 }
 
 TEST_F(SettingsWindowTest, TheFileEndsWithTheAgencyLastSaved)
@@ -344,7 +344,7 @@ TEST_F(SettingsWindowTest, ThePayPeriodStartOfTheFileAndOfTheFieldAgree)
         SCOPED_TRACE(c.stored);
         writeSettings(std::string("[Config]\nPPStart=") + c.stored + "\n");
         TMainForm& w = openSettings();
-        EXPECT_EQ(PayPeriodStart, c.read);
+        EXPECT_EQ(state().PayPeriodStart, c.read);
         EXPECT_EQ(w.dePPStart->dayNumber(), c.read);
         save();
         EXPECT_TRUE(settingsText().contains(c.saved)) << settingsText().toStdString();
@@ -367,7 +367,7 @@ TEST_F(SettingsWindowTest, AFailedWriteIsReportedAndLeavesThePageAndTheFileAsThe
     ASSERT_EQ(m_reportedErrors.size(), 1u);
     EXPECT_EQ(m_reportedErrors[0], QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path));
     EXPECT_EQ(w.tabCtrl->currentWidget(), w.tabSettings);
-    EXPECT_EQ(PayPeriodStart, Day(2021, 1, 3)); // in force, as every other edit
+    EXPECT_EQ(state().PayPeriodStart, Day(2021, 1, 3)); // in force, as every other edit
     EXPECT_FALSE(w.dePPStart->isHidden());
     EXPECT_EQ(w.lblToolbar2->rawText(), QString());
     EXPECT_EQ(failing->Replaces(), 1);

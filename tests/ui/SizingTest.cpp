@@ -31,10 +31,10 @@ void ExpectStartupFigures(const TMainForm& w)
         {"weekday bar", static_cast<float>(DockExtent(*w.loDaysOfWeek)), 40.0f},
         {"footer", static_cast<float>(DockExtent(*w.loFooter)), 53.333332f},
         {"weekday item height", w.gloDOW->itemHeight(), 39.9f},
-        {"TitleFontSize", TitleFontSize, 16.0f},
-        {"MonthFontSize", MonthFontSize, 32.0f},
-        {"WeekdayFontSize", WeekdayFontSize, 13.965f},
-        {"StatusFontSize", StatusFontSize, 13.333333f},
+        {"TitleFontSize", w.state().TitleFontSize, 16.0f},
+        {"MonthFontSize", w.state().MonthFontSize, 32.0f},
+        {"WeekdayFontSize", w.state().WeekdayFontSize, 13.965f},
+        {"StatusFontSize", w.state().StatusFontSize, 13.333333f},
     };
     for (const Figure& f : figures)
         EXPECT_EQ(f.actual, f.expected) << f.name;
@@ -44,9 +44,9 @@ void ExpectStartupFigures(const TMainForm& w)
     const long double band = page.height() - 40.0L - 64.0L - 40.0L - 53.333332L;
     EXPECT_NEAR(w.gloCal->itemHeight(), (band - 0.1L) / 6, 1e-4);
     EXPECT_FLOAT_EQ(w.gloCal->itemWidth(), static_cast<float>((page.width() - 0.1L) / 7));
-    EXPECT_FLOAT_EQ(DayFontSize, 0.5f * w.gloCal->itemHeight());
-    EXPECT_FLOAT_EQ(LabelSmallFontSize, 0.2f * w.gloCal->itemHeight());
-    EXPECT_EQ(w.lblToolbar3->fontSize(), TitleFontSize);
+    EXPECT_FLOAT_EQ(w.state().DayFontSize, 0.5f * w.gloCal->itemHeight());
+    EXPECT_FLOAT_EQ(w.state().LabelSmallFontSize, 0.2f * w.gloCal->itemHeight());
+    EXPECT_EQ(w.lblToolbar3->fontSize(), w.state().TitleFontSize);
 }
 
 TEST_F(WindowTest, StartupSizingAtHeight640BeforeAndAfterTheFirstShow)
@@ -70,7 +70,8 @@ TEST_F(WindowTest, WiderWindowChangesOnlyTheItemWidths)
 {
     TMainForm& w = open();
     const float bars[] = {static_cast<float>(DockExtent(*w.tbCalendar)), static_cast<float>(DockExtent(*w.loFooter))};
-    const float fonts[] = {TitleFontSize, MonthFontSize, WeekdayFontSize, DayFontSize, StatusFontSize};
+    const float fonts[] = {state().TitleFontSize, state().MonthFontSize, state().WeekdayFontSize, state().DayFontSize,
+                           state().StatusFontSize};
     const float itemHeight = w.gloCal->itemHeight();
     const float itemWidth = w.gloCal->itemWidth();
 
@@ -79,7 +80,8 @@ TEST_F(WindowTest, WiderWindowChangesOnlyTheItemWidths)
 
     EXPECT_EQ(static_cast<float>(DockExtent(*w.tbCalendar)), bars[0]);
     EXPECT_EQ(static_cast<float>(DockExtent(*w.loFooter)), bars[1]);
-    const float after[] = {TitleFontSize, MonthFontSize, WeekdayFontSize, DayFontSize, StatusFontSize};
+    const float after[] = {state().TitleFontSize, state().MonthFontSize, state().WeekdayFontSize, state().DayFontSize,
+                           state().StatusFontSize};
     EXPECT_TRUE(std::equal(std::begin(fonts), std::end(fonts), std::begin(after)));
     EXPECT_EQ(w.gloCal->itemHeight(), itemHeight);
     EXPECT_FLOAT_EQ(w.gloCal->itemWidth(), itemWidth + 150.0f / 7);
@@ -91,7 +93,7 @@ TEST_F(WindowTest, ButtonsAndFieldsOnScaledTitlesKeepTheThemeSize)
     TMainForm& w = open();
     w.resize(600, 1200);
     QApplication::processEvents();
-    ASSERT_GT(TitleFontSize, 30.0f);
+    ASSERT_GT(state().TitleFontSize, 30.0f);
     const QWidget* onTitles[] = {w.sbBack2, w.bSave, w.bToday, w.deDate, w.bNext, w.dePPStart};
     for (const QWidget* widget : onTitles) {
         SCOPED_TRACE(widget->objectName().toStdString());

@@ -34,17 +34,17 @@ TEST_F(WindowTest, FirstStartOpensTodayWithTheDefaults)
     EXPECT_EQ(w.frameGeometry().size(), QSize(350, 640));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Tenvik\u00AE"));
     EXPECT_EQ(w.tabCtrl->currentWidget(), w.tabCalendar);
-    EXPECT_EQ(CurrentDate, Today);
-    EXPECT_EQ(SavedDate, Today);
+    EXPECT_EQ(state().CurrentDate, Today);
+    EXPECT_EQ(state().SavedDate, Today);
     EXPECT_EQ(CellOf(Today), 11);
-    for (DayNumber d : CellDates)
+    for (DayNumber d : state().CellDates)
         EXPECT_EQ(d, std::trunc(d));
     EXPECT_TRUE(w.gloCal->hasFocus());
 
     // The folder is made at start-up; the file only by Save.
     EXPECT_TRUE(QFileInfo(configPath(QStringLiteral("Quorvell/Tenvik"))).isDir());
     EXPECT_FALSE(QFileInfo::exists(configPath(QStringLiteral("Quorvell/Tenvik/Tenvik.ini"))));
-    EXPECT_EQ(QDir::fromNativeSeparators(DisplayPathOf(SettingsPath)),
+    EXPECT_EQ(QDir::fromNativeSeparators(DisplayPathOf(state().SettingsPath)),
               configPath(QStringLiteral("Quorvell/Tenvik/Tenvik.ini")));
 
     EXPECT_EQ(w.edAgency->text(), QStringLiteral("Velmora Fire"));
@@ -54,7 +54,7 @@ TEST_F(WindowTest, FirstStartOpensTodayWithTheDefaults)
     EXPECT_FALSE(w.swPaydays->isChecked());
     EXPECT_FALSE(w.swDebitDays->isChecked());
     EXPECT_FALSE(w.swPayPeriods->isChecked());
-    EXPECT_EQ(PayPeriodStart, 44185);
+    EXPECT_EQ(state().PayPeriodStart, 44185);
     EXPECT_EQ(w.dePPStart->dayNumber(), 44185);
     EXPECT_TRUE(w.dePPStart->isHidden());
     EXPECT_TRUE(w.ccbColor->isHidden());
@@ -142,7 +142,7 @@ TEST_F(WindowTest, StoredSettingsReachTheWidgets)
         EXPECT_EQ(w.swPaydays->isChecked(), c.paydays);
         EXPECT_EQ(w.swDebitDays->isChecked(), c.debit);
         EXPECT_EQ(w.swPayPeriods->isChecked(), c.payPeriods);
-        EXPECT_EQ(APltColor, c.aPlt);
+        EXPECT_EQ(state().APltColor, c.aPlt);
         EXPECT_EQ(w.bAPlt->textColors().normal, c.aPlt);
         EXPECT_EQ(w.bBkGr->textColors().normal, c.bkGr);
         EXPECT_EQ(w.rectSettings->fillColor(), c.bkGr);
@@ -153,7 +153,7 @@ TEST_F(WindowTest, StoredPayPeriodStartReachesItsPicker)
 {
     writeSettings("[Config]\nPPStart=12/4/2011\n");
     TMainForm& w = open(Show::No);
-    EXPECT_EQ(PayPeriodStart, Day(2011, 12, 4));
+    EXPECT_EQ(state().PayPeriodStart, Day(2011, 12, 4));
     EXPECT_EQ(w.dePPStart->dayNumber(), Day(2011, 12, 4));
 }
 
@@ -164,7 +164,7 @@ TEST_F(WindowTest, ValuesTheFileHoldsButTheWindowCannotReadAreSaid)
     // A German short date, which a US English window does not read, and a switch in words.
     writeSettings("[Config]\nShowPaydays=yes\nPPStart=20.12.2021\n[Colors]\nAPlt=Rouge\n");
     TMainForm& w = open();
-    EXPECT_EQ(PayPeriodStart, 44185);
+    EXPECT_EQ(state().PayPeriodStart, 44185);
     EXPECT_FALSE(w.swPaydays->isChecked());
     ASSERT_TRUE(w.lblNotice->isVisible());
     const QString said = w.lblNotice->text();
@@ -175,7 +175,7 @@ TEST_F(WindowTest, ValuesTheFileHoldsButTheWindowCannotReadAreSaid)
     // The same date in the form Save writes now reads anywhere; a file that reads says nothing.
     writeSettings("[Config]\nShowPaydays=1\nPPStart=2021-12-20\n");
     TMainForm& again = open();
-    EXPECT_EQ(PayPeriodStart, Day(2021, 12, 20));
+    EXPECT_EQ(state().PayPeriodStart, Day(2021, 12, 20));
     EXPECT_FALSE(again.lblNotice->isVisible());
 }
 

@@ -11,7 +11,6 @@
 #include "settings/FileStore.h"
 #include "settings/LocaleDate.h"
 #include "ui/Main.h"
-#include "ui/MainState.h"
 #include "ui/MainUnit.h"
 
 #include <QDialog>
@@ -41,20 +40,6 @@ inline DayNumber Day(int year, int month, int day)
 }
 
 inline const DayNumber Today = Day(2026, 12, 10);
-
-// The grid cell that shows a day of the present grid; -1 when it is not shown.
-inline int CellOf(DayNumber date)
-{
-    const auto it = std::find(Main::CellDates.begin(), Main::CellDates.end(), date);
-    return it == Main::CellDates.end() ? -1 : static_cast<int>(it - Main::CellDates.begin());
-}
-
-// Selects a day as the navigation handlers do.
-inline void GoTo(DayNumber date)
-{
-    Main::CurrentDate = date;
-    Main::UpdateView();
-}
 
 // A fresh window per test: today pinned, US English, a settings folder of its own.
 class WindowTest : public ::testing::Test {
@@ -100,6 +85,24 @@ protected:
             EXPECT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
         }
         return *m_form;
+    }
+
+    // What the open window shows; a test that changes it refreshes the window after.
+    CalendarState& state() { return m_form->state(); }
+
+    // The grid cell that shows a day of the present grid; -1 when it is not shown.
+    int CellOf(DayNumber date) const
+    {
+        const CellDateArray& dates = m_form->state().CellDates;
+        const auto it = std::find(dates.begin(), dates.end(), date);
+        return it == dates.end() ? -1 : static_cast<int>(it - dates.begin());
+    }
+
+    // Selects a day as the navigation handlers do.
+    void GoTo(DayNumber date)
+    {
+        state().CurrentDate = date;
+        Main::UpdateView(*m_form);
     }
 
     QString configPath(const QString& relative) const { return m_config.path() + u'/' + relative; }

@@ -83,7 +83,7 @@ TEST_F(WindowTest, TallOrNarrowWindowsKeepDayNumbersMonthAndStatusWhole)
     GoTo(Day(2026, 12, 29));
     const Text& number = *w.gT[static_cast<std::size_t>(CellOf(Day(2026, 12, 29)))];
     EXPECT_EQ(number.text(), QStringLiteral("29"));
-    EXPECT_LT(DayCornerFontSize, 0.45f * w.gloCal->itemHeight()); // capped by the width
+    EXPECT_LT(state().DayCornerFontSize, 0.45f * w.gloCal->itemHeight()); // capped by the width
     EXPECT_GE(w.lblMonthName->contentsRect().left(), w.bPrev->geometry().right());
 
     ResizeOutside(w, {260, 420});
@@ -130,8 +130,8 @@ TEST_F(WindowTest, ALongAgencyKeepsTheTitleInsideItsBar)
     w.tabCtrl->setCurrentWidget(w.tabSettings);
     w.edAgency->setText(QStringLiteral("Velmora Fire"));
     w.tabCtrl->setCurrentWidget(w.tabCalendar);
-    EXPECT_EQ(w.lblToolbar1->fontSize(), TitleFontSize);
-    EXPECT_EQ(w.lblToolbar2->fontSize(), TitleFontSize);
+    EXPECT_EQ(w.lblToolbar1->fontSize(), state().TitleFontSize);
+    EXPECT_EQ(w.lblToolbar2->fontSize(), state().TitleFontSize);
 }
 
 TEST_F(WindowTest, SmallestWindowKeepsTheBandsButtonsApartAndWhole)

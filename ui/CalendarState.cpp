@@ -1,0 +1,44 @@
+#include "ui/CalendarState.h"
+
+namespace tenvik {
+namespace {
+
+// For the const state and the other alike.
+template<typename State>
+auto& ColorOfRole(State& state, ColorRole role)
+{
+    switch (role) {
+    case ColorRole::APlt:
+        return state.APltColor;
+    case ColorRole::BPlt:
+        return state.BPltColor;
+    case ColorRole::XPlt:
+        return state.XPltColor;
+    case ColorRole::LdTr:
+        return state.LdTrColor;
+    case ColorRole::BkGr:
+        break;
+    }
+    return state.BkGrColor;
+}
+
+} // namespace
+
+void CalendarState::SetViewDate(DayNumber date)
+{
+    const ViewDate view = ComputeViewDate(date);
+    CurrentDate = view.currentDate;
+    CellDates = view.cellDates;
+}
+
+TAlphaColor& CalendarState::RoleColor(ColorRole role)
+{
+    return ColorOfRole(*this, role);
+}
+
+TAlphaColor CalendarState::RoleColor(ColorRole role) const
+{
+    return ColorOfRole(*this, role);
+}
+
+} // namespace tenvik
