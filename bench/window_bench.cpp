@@ -8,6 +8,7 @@
 #include "ui/Main.h"
 #include "ui/MainGeometry.h"
 #include "ui/MainUnit.h"
+#include "ui/WindowWidgets.h"
 #include "ui/widgets/Switch.h"
 
 #include <QApplication>
@@ -46,9 +47,10 @@ struct CalendarWindow {
     CalendarWindow()
     {
         form = std::make_unique<TMainForm>(PinnedEnvironment(config));
-        form->swPaydays->setChecked(true);
-        form->swDebitDays->setChecked(true);
-        form->swPayPeriods->setChecked(true);
+        const MainWidgets ui = FindWidgets(*form);
+        ui.swPaydays->setChecked(true);
+        ui.swDebitDays->setChecked(true);
+        ui.swPayPeriods->setChecked(true);
         form->show();
         Main::RefreshAll(*form);
         QApplication::processEvents();

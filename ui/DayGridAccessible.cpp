@@ -43,7 +43,7 @@ int CellIndexOf(const QObject* object)
     const TMainForm* form = FormOf(object);
     if (form == nullptr)
         return -1;
-    const auto& cells = form->gR;
+    const auto& cells = WidgetsOf(*form).gR;
     const auto it = std::find(cells.begin(), cells.end(), object);
     return it == cells.end() ? -1 : static_cast<int>(it - cells.begin());
 }
@@ -91,7 +91,7 @@ public:
     QAccessibleInterface* caption() const override
     {
         const TMainForm* form = FormOf(object());
-        return form == nullptr ? nullptr : InterfaceOf(form->lblMonthName);
+        return form == nullptr ? nullptr : InterfaceOf(WidgetsOf(*form).lblMonthName);
     }
     QAccessibleInterface* summary() const override { return nullptr; }
 
@@ -115,7 +115,7 @@ public:
         const TMainForm* form = FormOf(object());
         if (form == nullptr || column < 0 || column >= DaysPerWeek)
             return {};
-        return form->lblDOW[static_cast<std::size_t>(column)]->text();
+        return WidgetsOf(*form).lblDOW[static_cast<std::size_t>(column)]->text();
     }
     QString rowDescription(int) const override { return {}; }
     int columnCount() const override { return DaysPerWeek; }
@@ -171,7 +171,8 @@ public:
         const TMainForm* form = FormOf(object());
         if (form == nullptr)
             return {};
-        if (QAccessibleInterface* header = InterfaceOf(form->lblDOW[static_cast<std::size_t>(columnIndex())]))
+        if (QAccessibleInterface* header =
+                InterfaceOf(WidgetsOf(*form).lblDOW[static_cast<std::size_t>(columnIndex())]))
             return {header};
         return {};
     }
@@ -191,8 +192,8 @@ QAccessibleInterface* WindowAccessibleFactory(const QString&, QObject* object)
     if (object == nullptr || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (const TMainForm* form = FormOf(object); form != nullptr && object == form->gloCal)
-        return new DayGridAccessible(form->gloCal);
+    if (const TMainForm* form = FormOf(object); form != nullptr && object == WidgetsOf(*form).gloCal)
+        return new DayGridAccessible(WidgetsOf(*form).gloCal);
     if (const int cell = CellIndexOf(object); cell >= 0)
         return new DayCellAccessible(widget, cell);
     // Painted texts read as text and pictures as pictures, not as empty panes.

@@ -88,6 +88,11 @@ int PageStep(const QKeyEvent& event)
 
 } // namespace
 
+const MainWidgets& Main::WidgetsOf(const TMainForm& form)
+{
+    return form;
+}
+
 TMainForm::TMainForm(StartupEnvironment environment, QWidget* parent)
     : QWidget(parent), m_environment(std::move(environment))
 {

@@ -42,39 +42,41 @@ int SelectedCell(const CalendarState& state)
 
 void RefreshAccessibleTexts(TMainForm& form)
 {
+    const MainWidgets& ui = WidgetsOf(form);
     const CalendarState& state = form.state();
     const UserProfile profile = WindowProfile(form);
-    const DaySpeech speech{form.environment().longDateLocale, TodayDate(*state.TheClock), form.swPaydays->isChecked()};
+    const DaySpeech speech{form.environment().longDateLocale, TodayDate(*state.TheClock), ui.swPaydays->isChecked()};
     for (int cell = 0; cell < LegendA; ++cell) {
         const DayNumber date = state.CellDates[static_cast<std::size_t>(cell)];
-        SetCellText(*form.gR[static_cast<std::size_t>(cell)],
+        SetCellText(*ui.gR[static_cast<std::size_t>(cell)],
                     DayDescription(speech, date, MarksFor(date, profile), state.ShownEntries));
     }
-    SetCellText(*form.gR[LegendA], LegendDescription(ShiftCode::A, state.APltColor));
-    SetCellText(*form.gR[LegendB], LegendDescription(ShiftCode::B, state.BPltColor));
+    SetCellText(*ui.gR[LegendA], LegendDescription(ShiftCode::A, state.APltColor));
+    SetCellText(*ui.gR[LegendB], LegendDescription(ShiftCode::B, state.BPltColor));
 
     // The status line's " *" and short date mean little read aloud; it reads as the day
     // it describes.
     const QString status =
         DayDescription(speech, state.CurrentDate, MarksFor(state.CurrentDate, profile), state.ShownEntries);
-    if (form.lblStatus->accessibleName() != status)
-        form.lblStatus->setAccessibleName(status);
+    if (ui.lblStatus->accessibleName() != status)
+        ui.lblStatus->setAccessibleName(status);
     // What the line shows stays at hand beside what it says.
-    if (form.lblStatus->accessibleDescription() != form.lblStatus->text())
-        form.lblStatus->setAccessibleDescription(form.lblStatus->text());
+    if (ui.lblStatus->accessibleDescription() != ui.lblStatus->text())
+        ui.lblStatus->setAccessibleDescription(ui.lblStatus->text());
 }
 
 void AnnounceSelectedDay(TMainForm& form)
 {
+    const MainWidgets& ui = WidgetsOf(form);
     CalendarState& state = form.state();
     const int cell = SelectedCell(state);
-    QWidget* selected = cell < 0 ? nullptr : form.gR[static_cast<std::size_t>(cell)];
+    QWidget* selected = cell < 0 ? nullptr : ui.gR[static_cast<std::size_t>(cell)];
     const bool moved = selected != state.lastAnnouncedCell || !SameDay(state.CurrentDate, state.lastAnnouncedDay);
     state.lastAnnouncedCell = selected;
     state.lastAnnouncedDay = state.CurrentDate;
     // When the grid gains the keyboard, Qt's own focus notification sends the screen
     // reader to the grid's focused cell; only a move within the grid needs telling.
-    if (!moved || selected == nullptr || !form.gloCal->hasFocus())
+    if (!moved || selected == nullptr || !ui.gloCal->hasFocus())
         return;
     // Sent whether or not a screen reader is known to listen: one event per move, and the
     // desktop's bridge drops it unless one does.

@@ -154,9 +154,10 @@ void UpdateView(TMainForm& form)
 
 UserProfile WindowProfile(const TMainForm& form)
 {
+    const MainWidgets& ui = WidgetsOf(form);
     UserProfile profile;
-    profile.agency = form.edAgency->text().toStdString();
-    profile.group = form.cbPlt->currentText().toStdString();
+    profile.agency = ui.edAgency->text().toStdString();
+    profile.group = ui.cbPlt->currentText().toStdString();
     profile.payPeriodStart = form.state().PayPeriodStart;
     return profile;
 }
@@ -210,9 +211,10 @@ TAlphaColor DayNumberColor(const CalendarState& state, DayNumber date, ShiftCode
 
 void PaintGrid(TMainForm& form)
 {
+    const MainWidgets& ui = WidgetsOf(form);
     const CalendarState& state = form.state();
-    const Switches on{form.swPaydays->isChecked(), form.swDebitDays->isChecked(), form.swPayPeriods->isChecked(),
-                      form.swEntryMarks->isChecked()};
+    const Switches on{ui.swPaydays->isChecked(), ui.swDebitDays->isChecked(), ui.swPayPeriods->isChecked(),
+                      ui.swEntryMarks->isChecked()};
     // The widgets are asked once for the whole pass.
     const UserProfile profile = WindowProfile(form);
     TAlphaColor lastFill = state.BkGrColor;
@@ -221,7 +223,7 @@ void PaintGrid(TMainForm& form)
             lastFill = PaintRectangle(*rect, state, profile);
             const int tag = TagOf(*rect);
             if (tag >= 0 && tag <= LastDayCell)
-                PaintEntryMarks(*form.gR[static_cast<std::size_t>(tag)], CellDate(state, tag), lastFill, on,
+                PaintEntryMarks(*ui.gR[static_cast<std::size_t>(tag)], CellDate(state, tag), lastFill, on,
                                 state.ShownEntries);
         } else if (auto* text = qobject_cast<Text*>(widget)) {
             const int tag = TagOf(*text);
@@ -233,40 +235,42 @@ void PaintGrid(TMainForm& form)
             }
         }
     }
-    PaintLegend(*form.gT[LegendA], QStringLiteral("A"), state.APltColor, state.DayFontSize);
-    PaintLegend(*form.gT[LegendB], QStringLiteral("B"), state.BPltColor, state.DayFontSize);
+    PaintLegend(*ui.gT[LegendA], QStringLiteral("A"), state.APltColor, state.DayFontSize);
+    PaintLegend(*ui.gT[LegendB], QStringLiteral("B"), state.BPltColor, state.DayFontSize);
 }
 
 void RefreshTitles(TMainForm& form)
 {
+    const MainWidgets& ui = WidgetsOf(form);
     const CalendarState& state = form.state();
-    for (Label* title : {form.lblToolbar2, form.lblToolbar3, form.lblToolbar4})
+    for (Label* title : {ui.lblToolbar2, ui.lblToolbar3, ui.lblToolbar4})
         title->setFontSize(state.TitleFontSize);
     const TAlphaColor onBackground = ContrastColor(state.BkGrColor);
-    for (Label* title : {form.lblToolbar1, form.lblToolbar2, form.lblToolbar4})
+    for (Label* title : {ui.lblToolbar1, ui.lblToolbar2, ui.lblToolbar4})
         title->setColor(onBackground);
-    form.sbBack2->setTextColor(onBackground);
-    form.sbBack4->setTextColor(onBackground);
-    const TAlphaColor onHelp = ContrastColor(form.rectToolbar3->fillColor());
-    form.lblToolbar3->setColor(onHelp);
-    form.sbBack3->setTextColor(onHelp);
-    SetFontColor(*form.dePPStart, colors::Black);
+    ui.sbBack2->setTextColor(onBackground);
+    ui.sbBack4->setTextColor(onBackground);
+    const TAlphaColor onHelp = ContrastColor(ui.rectToolbar3->fillColor());
+    ui.lblToolbar3->setColor(onHelp);
+    ui.sbBack3->setTextColor(onHelp);
+    SetFontColor(*ui.dePPStart, colors::Black);
     const QString title = CalendarTitle(form);
     const FittedTitle fitted = FitCalendarTitle(form, title);
-    form.lblToolbar1->setFontSize(fitted.pixels);
-    form.lblToolbar1->setRawText(fitted.text);
+    ui.lblToolbar1->setFontSize(fitted.pixels);
+    ui.lblToolbar1->setRawText(fitted.text);
     // A title cut short is still read out whole.
-    form.lblToolbar1->setAccessibleName(fitted.text == title ? QString() : title);
+    ui.lblToolbar1->setAccessibleName(fitted.text == title ? QString() : title);
 }
 
 void RefreshMonthTitle(TMainForm& form, DayNumber date)
 {
+    const MainWidgets& ui = WidgetsOf(form);
     const CalendarState& state = form.state();
-    form.lblMonthName->setFontSize(state.MonthFontSize);
-    form.lblMonthName->setColor(ContrastColor(form.rectMonthName->fillColor()));
+    ui.lblMonthName->setFontSize(state.MonthFontSize);
+    ui.lblMonthName->setColor(ContrastColor(ui.rectMonthName->fillColor()));
     const int year = CalendarYear(date);
-    form.lblMonthName->setRawText(MonthTitle(state.LocaleFormats, CalendarMonth(date),
-                                             year == ClockYear(*state.TheClock) ? std::nullopt : std::optional(year)));
+    ui.lblMonthName->setRawText(MonthTitle(state.LocaleFormats, CalendarMonth(date),
+                                           year == ClockYear(*state.TheClock) ? std::nullopt : std::optional(year)));
 }
 
 QString MonthTitle(const FormatSettings& formats, int month, std::optional<int> year)
@@ -279,10 +283,11 @@ QString MonthTitle(const FormatSettings& formats, int month, std::optional<int> 
 
 void RefreshWeekdays(TMainForm& form)
 {
+    const MainWidgets& ui = WidgetsOf(form);
     const CalendarState& state = form.state();
-    const TAlphaColor color = ContrastColor(form.rectDaysOfWeek->fillColor());
-    for (std::size_t i = 0; i < form.lblDOW.size(); ++i) {
-        Label& name = *form.lblDOW[i];
+    const TAlphaColor color = ContrastColor(ui.rectDaysOfWeek->fillColor());
+    for (std::size_t i = 0; i < ui.lblDOW.size(); ++i) {
+        Label& name = *ui.lblDOW[i];
         name.setFontSize(state.WeekdayFontSize);
         name.setColor(color);
         name.setRawText(FromStd(state.LocaleFormats.ShortDayNames[i]));
@@ -291,29 +296,30 @@ void RefreshWeekdays(TMainForm& form)
 
 void RefreshStatus(TMainForm& form)
 {
+    const MainWidgets& ui = WidgetsOf(form);
     const CalendarState& state = form.state();
-    SetFontColor(*form.deDate, colors::Black);
+    SetFontColor(*ui.deDate, colors::Black);
 
     // The button stands out only while another day than today is selected. Its tint is
     // never set, so the contrast of the null tint gives black.
     if (!SameDay(state.CurrentDate, TodayDate(*state.TheClock))) {
         const TAlphaColor normal = ContrastColor(colors::Null);
-        form.bToday->setTextColors({normal, normal, normal, colors::Blue});
-        form.bToday->setBold(true);
+        ui.bToday->setTextColors({normal, normal, normal, colors::Blue});
+        ui.bToday->setBold(true);
     } else {
-        form.bToday->setTextColors({colors::Dimgray, colors::Dimgray, colors::Dimgray, colors::Blue});
-        form.bToday->setBold(false);
+        ui.bToday->setTextColors({colors::Dimgray, colors::Dimgray, colors::Dimgray, colors::Blue});
+        ui.bToday->setBold(false);
     }
 
-    form.lblStatus->setFontSize(state.StatusFontSize);
-    form.lblStatus->setColor(ContrastColor(form.rectFooter->fillColor()));
+    ui.lblStatus->setFontSize(state.StatusFontSize);
+    ui.lblStatus->setColor(ContrastColor(ui.rectFooter->fillColor()));
 
     // The second line always names the day's RDO group and, on a first day, its pay
     // period, whatever the switches show in the grid.
     const DayMarks marks = MarksOf(form, state.CurrentDate);
     const QString second = StatusSecondLine(marks.payPeriodStart ? FromStd(marks.payPeriodLabel) : QString(),
                                             FromStd(marks.rdoGroup), marks.ownRdo);
-    form.lblStatus->setRawText(FromStd(FormatShortDate(state.CurrentDate, state.LocaleFormats)) + LineBreak + second);
+    ui.lblStatus->setRawText(FromStd(FormatShortDate(state.CurrentDate, state.LocaleFormats)) + LineBreak + second);
 }
 
 QString StatusSecondLine(const QString& payPeriod, const QString& rdoGroup, bool ownRdo)
@@ -329,15 +335,16 @@ QString StatusSecondLine(const QString& payPeriod, const QString& rdoGroup, bool
 
 void RefreshSettingsPage(TMainForm& form)
 {
-    const TAlphaColor c = ContrastColor(form.rectSettings->fillColor());
-    for (Label* label : {form.lblPlatoon, form.lblPaydays, form.lblDebitDays, form.lblPayPeriods, form.lblEntryMarks,
-                         form.lblShiftHours})
+    const MainWidgets& ui = WidgetsOf(form);
+    const TAlphaColor c = ContrastColor(ui.rectSettings->fillColor());
+    for (Label* label :
+         {ui.lblPlatoon, ui.lblPaydays, ui.lblDebitDays, ui.lblPayPeriods, ui.lblEntryMarks, ui.lblShiftHours})
         label->setColor(c);
     // The edit draws its text on its own base colour, so that is what the text must stand
     // out against.
-    SetFontColor(*form.edAgency, ContrastColor(ToAlphaColor(form.edAgency->palette().color(QPalette::Base))));
-    form.bSave->setTextColor(c == colors::Black ? colors::Navy : colors::Blue);
-    form.bPPStart->setTextColor(c);
+    SetFontColor(*ui.edAgency, ContrastColor(ToAlphaColor(ui.edAgency->palette().color(QPalette::Base))));
+    ui.bSave->setTextColor(c == colors::Black ? colors::Navy : colors::Blue);
+    ui.bPPStart->setTextColor(c);
 }
 
 void RefreshHelpPage(TMainForm&)
@@ -347,12 +354,13 @@ void RefreshHelpPage(TMainForm&)
 
 void RefreshAboutPage(TMainForm& form)
 {
-    const TAlphaColor fill = form.rectAbout->fillColor();
+    const MainWidgets& ui = WidgetsOf(form);
+    const TAlphaColor fill = ui.rectAbout->fillColor();
     const TAlphaColor c = ContrastColor(fill);
-    form.lblAbout->setColor(c);
+    ui.lblAbout->setColor(c);
     const TAlphaColor links = (fill == colors::Blue || fill == colors::Darkblue) ? c : colors::Blue;
-    form.sbHelp1->setTextColor(links);
-    form.sbHelp2->setTextColor(links);
+    ui.sbHelp1->setTextColor(links);
+    ui.sbHelp2->setTextColor(links);
 }
 
 void RefreshEntries(TMainForm& form)
@@ -364,6 +372,7 @@ void RefreshEntries(TMainForm& form)
 
 void RefreshAll(TMainForm& form)
 {
+    const MainWidgets& ui = WidgetsOf(form);
     form.readShownEntries();
     // The grid comes first: the later steps read the fills it has just given.
     PaintGrid(form);
@@ -377,8 +386,8 @@ void RefreshAll(TMainForm& form)
     RefreshAccessibleTexts(form);
     // The grid takes the keyboard unless another page hides it: a resize while the user
     // types on the Settings page must not send the keys to a grid they cannot see.
-    if (form.gloCal->isVisibleTo(&form))
-        form.gloCal->setFocus(Qt::OtherFocusReason);
+    if (ui.gloCal->isVisibleTo(&form))
+        ui.gloCal->setFocus(Qt::OtherFocusReason);
     AnnounceSelectedDay(form);
 }
 

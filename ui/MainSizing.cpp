@@ -132,8 +132,9 @@ QFont FontOf(const QWidget& widget, bool bold = false)
 // Every month's title, in the clock's year and in the widest year of the range.
 QStringList MonthTitleTexts(const TMainForm& form, float pixels)
 {
+    const MainWidgets& ui = WidgetsOf(form);
     const FormatSettings& formats = form.state().LocaleFormats;
-    const int year = WidestYear(FontOf(*form.lblMonthName), pixels, *form.lblMonthName);
+    const int year = WidestYear(FontOf(*ui.lblMonthName), pixels, *ui.lblMonthName);
     QStringList titles;
     for (int month = 1; month <= 12; ++month)
         titles << MonthTitle(formats, month, std::nullopt) << MonthTitle(formats, month, year);
@@ -170,10 +171,11 @@ struct CalendarBoxes {
 
 CalendarBoxes PresentBoxes(const TMainForm& form)
 {
+    const MainWidgets& ui = WidgetsOf(form);
     // Cells are laid out on whole pixels; the narrowest of them is the one to fit.
-    return {qreal(form.tabCtrl->pageRect().width()),
-            QSizeF(std::floor(form.gloDOW->itemWidth()), std::floor(form.gloDOW->itemHeight())),
-            QSizeF(std::floor(form.gloCal->itemWidth()), std::floor(form.gloCal->itemHeight()))};
+    return {qreal(ui.tabCtrl->pageRect().width()),
+            QSizeF(std::floor(ui.gloDOW->itemWidth()), std::floor(ui.gloDOW->itemHeight())),
+            QSizeF(std::floor(ui.gloCal->itemWidth()), std::floor(ui.gloCal->itemHeight()))};
 }
 
 // The four page titles share one size; each lies in a band of its own height.
@@ -184,10 +186,11 @@ struct TitleBand {
 
 std::vector<TitleBand> TitleBands(const TMainForm& form)
 {
-    return {{form.lblToolbar1, DockExtent(*form.tbCalendar)},
-            {form.lblToolbar2, PageToolbarHeight},
-            {form.lblToolbar3, PageToolbarHeight},
-            {form.lblToolbar4, PageToolbarHeight}};
+    const MainWidgets& ui = WidgetsOf(form);
+    return {{ui.lblToolbar1, DockExtent(*ui.tbCalendar)},
+            {ui.lblToolbar2, PageToolbarHeight},
+            {ui.lblToolbar3, PageToolbarHeight},
+            {ui.lblToolbar4, PageToolbarHeight}};
 }
 
 QStringList TitleTexts()
@@ -214,21 +217,22 @@ QStringList StatusSecondLines(const QFont& font, float pixels, const QWidget& wi
 // Picked at the font sizes as they stand: call it first where they hold the wanted sizes.
 const SizingMemo::Texts& CandidateTexts(TMainForm& form)
 {
+    const MainWidgets& ui = WidgetsOf(form);
     CalendarState& state = form.state();
     std::optional<SizingMemo::Texts>& picked = state.sizingMemo.pickedTexts;
     if (!picked) {
         const auto at = [](float pixels) { return pixels > 0 ? pixels : PickingPixels; };
-        const QFont month = FontOf(*form.lblMonthName);
-        const QFont status = FontOf(*form.lblStatus);
+        const QFont month = FontOf(*ui.lblMonthName);
+        const QFont status = FontOf(*ui.lblStatus);
         const float monthPixels = at(state.MonthFontSize);
         const float statusPixels = at(state.StatusFontSize);
-        const Label& statusLabel = *form.lblStatus;
+        const Label& statusLabel = *ui.lblStatus;
         picked = SizingMemo::Texts{
-            LikelyWidest(month, monthPixels, *form.lblMonthName, MonthTitleTexts(form, monthPixels)),
-            LikelyWidest(FontOf(*form.lblDOW[0]), at(state.WeekdayFontSize), *form.lblDOW[0],
+            LikelyWidest(month, monthPixels, *ui.lblMonthName, MonthTitleTexts(form, monthPixels)),
+            LikelyWidest(FontOf(*ui.lblDOW[0]), at(state.WeekdayFontSize), *ui.lblDOW[0],
                          WeekdayTexts(state.LocaleFormats)),
-            LikelyWidest(FontOf(*form.gT[0], true), at(state.DayFontSize), *form.gT[0], DayNumberTexts()),
-            LikelyWidest(FontOf(*form.gX[0]), at(state.LabelFontSize), *form.gX[0], CornerLabelTexts()),
+            LikelyWidest(FontOf(*ui.gT[0], true), at(state.DayFontSize), *ui.gT[0], DayNumberTexts()),
+            LikelyWidest(FontOf(*ui.gX[0]), at(state.LabelFontSize), *ui.gX[0], CornerLabelTexts()),
             LikelyWidest(status, statusPixels, statusLabel,
                          StatusDates(state.LocaleFormats, status, statusPixels, statusLabel))
                 + LikelyWidest(status, statusPixels, statusLabel, StatusSecondLines(status, statusPixels, statusLabel)),
@@ -247,10 +251,11 @@ struct CentredLabel {
 
 std::vector<CentredLabel> CentredLabels(TMainForm& form)
 {
+    const MainWidgets& ui = WidgetsOf(form);
     const CalendarState& state = form.state();
     std::vector<CentredLabel> labels = {
-        {form.lblMonthName, DockExtent(*form.loMonthName), state.MonthFontSize, CandidateTexts(form).monthTitles},
-        {form.lblStatus, DockExtent(*form.loFooter), state.StatusFontSize, CandidateTexts(form).statusLines},
+        {ui.lblMonthName, DockExtent(*ui.loMonthName), state.MonthFontSize, CandidateTexts(form).monthTitles},
+        {ui.lblStatus, DockExtent(*ui.loFooter), state.StatusFontSize, CandidateTexts(form).statusLines},
     };
     for (const TitleBand& band : TitleBands(form))
         labels.push_back({band.label, band.height, state.TitleFontSize, TitleTexts()});
@@ -343,12 +348,13 @@ namespace Main {
 
 void ComputeFontSizes(TMainForm& form)
 {
+    const MainWidgets& ui = WidgetsOf(form);
     CalendarState& state = form.state();
-    const long double titleBar = DockExtent(*form.tbCalendar);
-    const long double monthBar = DockExtent(*form.loMonthName);
-    const long double footer = DockExtent(*form.loFooter);
-    const long double weekdayItem = form.gloDOW->itemHeight();
-    const long double cell = form.gloCal->itemHeight();
+    const long double titleBar = DockExtent(*ui.tbCalendar);
+    const long double monthBar = DockExtent(*ui.loMonthName);
+    const long double footer = DockExtent(*ui.loFooter);
+    const long double weekdayItem = ui.gloDOW->itemHeight();
+    const long double cell = ui.gloCal->itemHeight();
     state.TitleFontSize = Single(0.4L * titleBar);
     state.MonthFontSize = Single(0.5L * monthBar);
     state.WeekdayFontSize = Single(0.35L * weekdayItem);
@@ -369,18 +375,18 @@ void ComputeFontSizes(TMainForm& form)
                                                room(*band.label, band.height));
     }
     state.MonthFontSize =
-        FittingPixelSize(state.MonthFontSize, FontOf(*form.lblMonthName), *form.lblMonthName,
-                         CandidateTexts(form).monthTitles, 1, room(*form.lblMonthName, qreal(monthBar)));
-    state.WeekdayFontSize = FittingPixelSize(state.WeekdayFontSize, FontOf(*form.lblDOW[0]), *form.lblDOW[0],
+        FittingPixelSize(state.MonthFontSize, FontOf(*ui.lblMonthName), *ui.lblMonthName,
+                         CandidateTexts(form).monthTitles, 1, room(*ui.lblMonthName, qreal(monthBar)));
+    state.WeekdayFontSize = FittingPixelSize(state.WeekdayFontSize, FontOf(*ui.lblDOW[0]), *ui.lblDOW[0],
                                              CandidateTexts(form).weekdays, 1, boxes.weekday);
 
-    const Text& number = *form.gT[0];
+    const Text& number = *ui.gT[0];
     const QStringList& days = CandidateTexts(form).dayNumbers;
     state.DayFontSize = FittingPixelSize(state.DayFontSize, FontOf(number, true), number, days, 1, boxes.cell);
     const QSizeF corner(boxes.cell.width() - CornerNumberMargins.left(), boxes.cell.height());
     state.DayCornerFontSize = FittingPixelSize(state.DayCornerFontSize, FontOf(number, true), number, days, 1, corner);
 
-    const Text& label = *form.gX[0];
+    const Text& label = *ui.gX[0];
     const QStringList& labels = CandidateTexts(form).cornerLabels;
     const QSizeF labelBox(boxes.cell.width() - CellLabelMargins.right(),
                           boxes.cell.height() - CellLabelMargins.bottom());
@@ -389,13 +395,14 @@ void ComputeFontSizes(TMainForm& form)
         FittingPixelSize(state.LabelSmallFontSize, FontOf(label), label, labels, TwoLineLabel, labelBox);
 
     state.StatusFontSize =
-        FittingPixelSize(state.StatusFontSize, FontOf(*form.lblStatus), *form.lblStatus,
-                         CandidateTexts(form).statusLines, StatusLines, room(*form.lblStatus, qreal(footer)));
+        FittingPixelSize(state.StatusFontSize, FontOf(*ui.lblStatus), *ui.lblStatus, CandidateTexts(form).statusLines,
+                         StatusLines, room(*ui.lblStatus, qreal(footer)));
 }
 
 void FitCentredLabels(TMainForm& form)
 {
-    const qreal pageWidth = form.tabCtrl->pageRect().width();
+    const MainWidgets& ui = WidgetsOf(form);
+    const qreal pageWidth = ui.tabCtrl->pageRect().width();
     for (const CentredLabel& centred : CentredLabels(form)) {
         Label& label = *centred.label;
         const QRectF free = FreeRoom(label, QSizeF(pageWidth, centred.height));
@@ -411,10 +418,11 @@ void FitCentredLabels(TMainForm& form)
 
 FittedTitle FitCalendarTitle(TMainForm& form, const QString& title)
 {
+    const MainWidgets& ui = WidgetsOf(form);
     CalendarState& state = form.state();
-    const Label& label = *form.lblToolbar1;
-    const qreal height = DockExtent(*form.tbCalendar);
-    const QSizeF room(FreeRoom(label, QSizeF(form.tabCtrl->pageRect().width(), height)).width(), height);
+    const Label& label = *ui.lblToolbar1;
+    const qreal height = DockExtent(*ui.tbCalendar);
+    const QSizeF room(FreeRoom(label, QSizeF(ui.tabCtrl->pageRect().width(), height)).width(), height);
     const auto& last = state.sizingMemo.lastFittedTitle;
     if (last && last->title == title && last->wanted == state.TitleFontSize && last->room == room)
         return last->fitted;

@@ -12,6 +12,7 @@
 #include "settings/LocaleDate.h"
 #include "ui/Main.h"
 #include "ui/MainUnit.h"
+#include "ui/WindowWidgets.h"
 
 #include <QDialog>
 #include <QDir>
