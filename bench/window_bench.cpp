@@ -47,7 +47,7 @@ struct CalendarWindow {
     CalendarWindow()
     {
         form = std::make_unique<TMainForm>(PinnedEnvironment(config));
-        const MainWidgets ui = FindWidgets(*form);
+        const MainWidgets ui = findWidgets(*form);
         ui.swPaydays->setChecked(true);
         ui.swDebitDays->setChecked(true);
         ui.swPayPeriods->setChecked(true);

@@ -45,7 +45,7 @@
 
 namespace {
 
-using tenvik::FindWidgets;
+using tenvik::findWidgets;
 using tenvik::MainWidgets;
 using tenvik::TMainForm;
 
@@ -186,7 +186,7 @@ qreal LabelPixelsFor(const QStringList& column, qreal columnWidth)
 
 QImage HelpPicture(TMainForm& w)
 {
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     QWidget& page = *ui.tabSettings;
     QImage picture(PictureSize, QImage::Format_ARGB32);
     picture.fill(Qt::white);
@@ -332,7 +332,7 @@ struct KeyEntry {
 
 class CalendarKey {
 public:
-    explicit CalendarKey(TMainForm& w) : m_w(w), m_ui(FindWidgets(w)), m_page(*m_ui.tabCalendar) {}
+    explicit CalendarKey(TMainForm& w) : m_w(w), m_ui(findWidgets(w)), m_page(*m_ui.tabCalendar) {}
 
     QImage draw()
     {
@@ -420,7 +420,7 @@ private:
             if (!tenvik::SameMonthNumber(day, state.CurrentDate) || tenvik::SameDay(day, state.CurrentDate)
                 || on(*m_ui.gR[static_cast<std::size_t>(cell)]).intersects(menuRect()))
                 continue;
-            if (matches(tenvik::Main::MarksOf(m_w, day), cell))
+            if (matches(tenvik::Main::marksOf(m_w, day), cell))
                 return cell;
         }
         return std::nullopt;
@@ -489,13 +489,13 @@ private:
 
         for (const MarkedDay& marked : MarkedDays)
             addCell(cellOf(marked.day), marked.text);
-        addCell(tenvik::Main::SelectedCell(m_w.state()),
+        addCell(tenvik::Main::selectedCell(m_w.state()),
                 QT_TRANSLATE_NOOP("HelpPicture", "The selected day, filled with its colour"));
         // A day of the month before with no pay-period label in the way.
         for (int cell = 0; cell < tenvik::GridColumns; ++cell) {
             const tenvik::DayNumber day = m_w.state().CellDates[static_cast<std::size_t>(cell)];
             if (!tenvik::SameMonthNumber(day, m_w.state().CurrentDate)
-                && !tenvik::Main::MarksOf(m_w, day).payPeriodStart) {
+                && !tenvik::Main::marksOf(m_w, day).payPeriodStart) {
                 addCell(cell, QT_TRANSLATE_NOOP("HelpPicture", "Days of the months before and after"));
                 break;
             }
@@ -587,7 +587,7 @@ int main(int argc, char* argv[])
     if (!tool)
         return exitCode;
     TMainForm& window = tool->window();
-    const MainWidgets ui = FindWidgets(window);
+    const MainWidgets ui = findWidgets(window);
     const QString& output = tool->outputs()[0];
     const QString& calendarOutput = tool->outputs()[1];
     if (!tool->showcase().recordEntries(MarkedDayEntries()))

@@ -5,7 +5,7 @@ namespace {
 
 // For the const state and the other alike.
 template<typename State>
-auto& ColorOfRole(State& state, ColorRole role)
+auto& colorOfRole(State& state, ColorRole role)
 {
     switch (role) {
     case ColorRole::APlt:
@@ -31,14 +31,14 @@ void CalendarState::SetViewDate(DayNumber date)
     CellDates = view.cellDates;
 }
 
-TAlphaColor& CalendarState::RoleColor(ColorRole role)
+TAlphaColor& CalendarState::roleColor(ColorRole role)
 {
-    return ColorOfRole(*this, role);
+    return colorOfRole(*this, role);
 }
 
-TAlphaColor CalendarState::RoleColor(ColorRole role) const
+TAlphaColor CalendarState::roleColor(ColorRole role) const
 {
-    return ColorOfRole(*this, role);
+    return colorOfRole(*this, role);
 }
 
 } // namespace tenvik

@@ -64,8 +64,8 @@ struct CalendarState {
     void SetViewDate(DayNumber date);
 
     // The colour a role names.
-    TAlphaColor& RoleColor(ColorRole role);
-    TAlphaColor RoleColor(ColorRole role) const;
+    TAlphaColor& roleColor(ColorRole role);
+    TAlphaColor roleColor(ColorRole role) const;
 };
 
 } // namespace tenvik

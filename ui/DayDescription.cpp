@@ -16,7 +16,7 @@
 namespace tenvik::Main {
 namespace {
 
-QString PlatoonName(ShiftCode platoon)
+QString platoonName(ShiftCode platoon)
 {
     return platoon == ShiftCode::A ? TMainForm::tr("A platoon") : TMainForm::tr("B platoon");
 }
@@ -25,7 +25,7 @@ constexpr qsizetype SpokenTextLength = 60;
 
 } // namespace
 
-QString ShortenedForSpeech(const QString& text)
+QString shortenedForSpeech(const QString& text)
 {
     const QString simple = text.simplified();
     if (simple.size() <= SpokenTextLength)
@@ -37,7 +37,7 @@ QString ShortenedForSpeech(const QString& text)
     return simple.left(end) + QChar(0x2026);
 }
 
-QString DayDescription(const DaySpeech& speech, DayNumber date, const DayMarks& marks,
+QString dayDescription(const DaySpeech& speech, DayNumber date, const DayMarks& marks,
                        std::span<const records::Entry> entries)
 {
     QStringList parts;
@@ -47,7 +47,7 @@ QString DayDescription(const DaySpeech& speech, DayNumber date, const DayMarks& 
         parts << TMainForm::tr("today");
     // Before the schedule begins no platoon is said.
     if (marks.platoon == ShiftCode::A || marks.platoon == ShiftCode::B)
-        parts << PlatoonName(marks.platoon);
+        parts << platoonName(marks.platoon);
     if (marks.ownRdo)
         parts << TMainForm::tr("your RDO");
     if (!marks.rdoGroup.empty())
@@ -65,16 +65,16 @@ QString DayDescription(const DaySpeech& speech, DayNumber date, const DayMarks& 
         if (entry.day != day)
             continue;
         records::Entry said = entry;
-        said.text = ShortenedForSpeech(QString::fromStdString(entry.text)).toStdString();
-        parts << EntryLine(said);
+        said.text = shortenedForSpeech(QString::fromStdString(entry.text)).toStdString();
+        parts << entryLine(said);
     }
     return parts.join(QStringLiteral(", "));
 }
 
-QString LegendDescription(ShiftCode platoon, TAlphaColor color)
+QString legendDescription(ShiftCode platoon, TAlphaColor color)
 {
     //: A legend cell read aloud. %1: "A platoon" or "B platoon", %2: the name of its colour
-    return TMainForm::tr("Legend: %1, %2").arg(PlatoonName(platoon), ColorDisplayName(color));
+    return TMainForm::tr("Legend: %1, %2").arg(platoonName(platoon), colorDisplayName(color));
 }
 
 } // namespace tenvik::Main

@@ -29,15 +29,15 @@ struct DaySpeech {
 // entries list them, a long note or remark cut short. For example "Tuesday, 17 January
 // 2012, A platoon, your RDO, RDO group A1, Vacation: 24 h". The entries are said whether
 // or not the grid shows their marks.
-// marks are the day's for the user (MarksOf); entries may hold other days' too.
-QString DayDescription(const DaySpeech& speech, DayNumber date, const DayMarks& marks,
+// marks are the day's for the user (marksOf); entries may hold other days' too.
+QString dayDescription(const DaySpeech& speech, DayNumber date, const DayMarks& marks,
                        std::span<const records::Entry> entries);
 
 // A note or remark as a description says it: whole up to about sixty characters, else
 // cut at a word's end before them with "…".
-QString ShortenedForSpeech(const QString& text);
+QString shortenedForSpeech(const QString& text);
 
 // A legend cell: "Legend: A platoon, Red", color being the platoon's.
-QString LegendDescription(ShiftCode platoon, TAlphaColor color);
+QString legendDescription(ShiftCode platoon, TAlphaColor color);
 
 } // namespace tenvik::Main

@@ -21,7 +21,7 @@ namespace {
 constexpr int DaysPerWeek = 7;
 
 // The window a widget lies in; null while it lies in none (or the window is going).
-const TMainForm* FormOf(const QObject* object)
+const TMainForm* formOf(const QObject* object)
 {
     const auto* widget = qobject_cast<const QWidget*>(object);
     return widget == nullptr ? nullptr : qobject_cast<const TMainForm*>(widget->window());
@@ -29,26 +29,26 @@ const TMainForm* FormOf(const QObject* object)
 
 // The cell of the grid that shows the selected day of the window the object lies in; -1
 // if none does.
-int SelectedCellOf(const QObject* object)
+int selectedCellOf(const QObject* object)
 {
-    const TMainForm* form = FormOf(object);
-    return form == nullptr ? -1 : SelectedCell(form->state());
+    const TMainForm* form = formOf(object);
+    return form == nullptr ? -1 : selectedCell(form->state());
 }
 
 // The index of a grid cell's rectangle in its window; -1 for every other object.
-int CellIndexOf(const QObject* object)
+int cellIndexOf(const QObject* object)
 {
     if (qobject_cast<const DayCell*>(object) == nullptr)
         return -1;
-    const TMainForm* form = FormOf(object);
+    const TMainForm* form = formOf(object);
     if (form == nullptr)
         return -1;
-    const auto& cells = WidgetsOf(*form).gR;
+    const auto& cells = widgetsOf(*form).gR;
     const auto it = std::find(cells.begin(), cells.end(), object);
     return it == cells.end() ? -1 : static_cast<int>(it - cells.begin());
 }
 
-QAccessibleInterface* InterfaceOf(QObject* object)
+QAccessibleInterface* interfaceOf(QObject* object)
 {
     return object == nullptr ? nullptr : QAccessible::queryAccessibleInterface(object);
 }
@@ -70,7 +70,7 @@ public:
     {
         if (index < 0 || index >= childCount())
             return nullptr;
-        return InterfaceOf(items()[static_cast<std::size_t>(index)]);
+        return interfaceOf(items()[static_cast<std::size_t>(index)]);
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
@@ -83,15 +83,15 @@ public:
 
     QAccessibleInterface* focusChild() const override
     {
-        if (QAccessibleInterface* selected = child(SelectedCellOf(object())))
+        if (QAccessibleInterface* selected = child(selectedCellOf(object())))
             return selected;
         return QAccessibleWidget::focusChild();
     }
 
     QAccessibleInterface* caption() const override
     {
-        const TMainForm* form = FormOf(object());
-        return form == nullptr ? nullptr : InterfaceOf(WidgetsOf(*form).lblMonthName);
+        const TMainForm* form = formOf(object());
+        return form == nullptr ? nullptr : interfaceOf(widgetsOf(*form).lblMonthName);
     }
     QAccessibleInterface* summary() const override { return nullptr; }
 
@@ -102,20 +102,20 @@ public:
         return child(row * DaysPerWeek + column);
     }
 
-    int selectedCellCount() const override { return SelectedCellOf(object()) >= 0 ? 1 : 0; }
+    int selectedCellCount() const override { return selectedCellOf(object()) >= 0 ? 1 : 0; }
     QList<QAccessibleInterface*> selectedCells() const override
     {
-        if (QAccessibleInterface* selected = child(SelectedCellOf(object())))
+        if (QAccessibleInterface* selected = child(selectedCellOf(object())))
             return {selected};
         return {};
     }
 
     QString columnDescription(int column) const override
     {
-        const TMainForm* form = FormOf(object());
+        const TMainForm* form = formOf(object());
         if (form == nullptr || column < 0 || column >= DaysPerWeek)
             return {};
-        return WidgetsOf(*form).lblDOW[static_cast<std::size_t>(column)]->text();
+        return widgetsOf(*form).lblDOW[static_cast<std::size_t>(column)]->text();
     }
     QString rowDescription(int) const override { return {}; }
     int columnCount() const override { return DaysPerWeek; }
@@ -164,15 +164,15 @@ public:
         return state;
     }
 
-    bool isSelected() const override { return m_index == SelectedCellOf(object()); }
+    bool isSelected() const override { return m_index == selectedCellOf(object()); }
 
     QList<QAccessibleInterface*> columnHeaderCells() const override
     {
-        const TMainForm* form = FormOf(object());
+        const TMainForm* form = formOf(object());
         if (form == nullptr)
             return {};
         if (QAccessibleInterface* header =
-                InterfaceOf(WidgetsOf(*form).lblDOW[static_cast<std::size_t>(columnIndex())]))
+                interfaceOf(widgetsOf(*form).lblDOW[static_cast<std::size_t>(columnIndex())]))
             return {header};
         return {};
     }
@@ -187,28 +187,28 @@ private:
     int m_index;
 };
 
-QAccessibleInterface* WindowAccessibleFactory(const QString&, QObject* object)
+QAccessibleInterface* windowAccessibleFactory(const QString&, QObject* object)
 {
     if (object == nullptr || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (const TMainForm* form = FormOf(object); form != nullptr && object == WidgetsOf(*form).gloCal)
-        return new DayGridAccessible(WidgetsOf(*form).gloCal);
-    if (const int cell = CellIndexOf(object); cell >= 0)
+    if (const TMainForm* form = formOf(object); form != nullptr && object == widgetsOf(*form).gloCal)
+        return new DayGridAccessible(widgetsOf(*form).gloCal);
+    if (const int cell = cellIndexOf(object); cell >= 0)
         return new DayCellAccessible(widget, cell);
     // Painted texts read as text and pictures as pictures, not as empty panes.
     if (qobject_cast<Text*>(object) != nullptr)
         return new QAccessibleWidget(widget, QAccessible::StaticText);
     if (qobject_cast<Image*>(object) != nullptr)
         return new QAccessibleWidget(widget, QAccessible::Graphic);
-    return WidgetAccessibleInterface(object);
+    return widgetAccessibleInterface(object);
 }
 
 } // namespace
 
-void InstallWindowAccessibility()
+void installWindowAccessibility()
 {
-    static const bool installed = (QAccessible::installFactory(WindowAccessibleFactory), true);
+    static const bool installed = (QAccessible::installFactory(windowAccessibleFactory), true);
     Q_UNUSED(installed);
 }
 

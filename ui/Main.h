@@ -85,7 +85,7 @@ class TMainForm;
 namespace Main {
 // The window's widgets, for the window unit's own free routines (the refresh pass, the
 // sizing, the accessibility). Tests and tools find a widget by its objectName instead.
-const MainWidgets& WidgetsOf(const TMainForm& form);
+const MainWidgets& widgetsOf(const TMainForm& form);
 } // namespace Main
 
 // The calendar window. Its handlers are named after the widget and the event they serve;
@@ -93,7 +93,7 @@ const MainWidgets& WidgetsOf(const TMainForm& form);
 // of the unit that are handed the window, or only the state they read.
 class TMainForm : public QWidget, private MainWidgets {
     Q_OBJECT
-    friend const MainWidgets& Main::WidgetsOf(const TMainForm& form);
+    friend const MainWidgets& Main::widgetsOf(const TMainForm& form);
 
 public:
     explicit TMainForm(StartupEnvironment environment, QWidget* parent = nullptr);

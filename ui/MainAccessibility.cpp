@@ -21,7 +21,7 @@ namespace {
 
 // Both setters tell the screen reader of a change even when there is none, so they are
 // called only for a new text. Neither repaints.
-void SetCellText(QWidget& cell, const QString& text)
+void setCellText(QWidget& cell, const QString& text)
 {
     if (cell.accessibleName() != text)
         cell.setAccessibleName(text);
@@ -32,7 +32,7 @@ void SetCellText(QWidget& cell, const QString& text)
 
 } // namespace
 
-int SelectedCell(const CalendarState& state)
+int selectedCell(const CalendarState& state)
 {
     const auto& dates = state.CellDates;
     const auto it =
@@ -40,24 +40,24 @@ int SelectedCell(const CalendarState& state)
     return it == dates.end() ? -1 : static_cast<int>(it - dates.begin());
 }
 
-void RefreshAccessibleTexts(TMainForm& form)
+void refreshAccessibleTexts(TMainForm& form)
 {
-    const MainWidgets& ui = WidgetsOf(form);
+    const MainWidgets& ui = widgetsOf(form);
     const CalendarState& state = form.state();
-    const UserProfile profile = WindowProfile(form);
+    const UserProfile profile = windowProfile(form);
     const DaySpeech speech{form.environment().longDateLocale, TodayDate(*state.TheClock), ui.swPaydays->isChecked()};
     for (int cell = 0; cell < LegendA; ++cell) {
         const DayNumber date = state.CellDates[static_cast<std::size_t>(cell)];
-        SetCellText(*ui.gR[static_cast<std::size_t>(cell)],
-                    DayDescription(speech, date, MarksFor(date, profile), state.ShownEntries));
+        setCellText(*ui.gR[static_cast<std::size_t>(cell)],
+                    dayDescription(speech, date, MarksFor(date, profile), state.ShownEntries));
     }
-    SetCellText(*ui.gR[LegendA], LegendDescription(ShiftCode::A, state.APltColor));
-    SetCellText(*ui.gR[LegendB], LegendDescription(ShiftCode::B, state.BPltColor));
+    setCellText(*ui.gR[LegendA], legendDescription(ShiftCode::A, state.APltColor));
+    setCellText(*ui.gR[LegendB], legendDescription(ShiftCode::B, state.BPltColor));
 
     // The status line's " *" and short date mean little read aloud; it reads as the day
     // it describes.
     const QString status =
-        DayDescription(speech, state.CurrentDate, MarksFor(state.CurrentDate, profile), state.ShownEntries);
+        dayDescription(speech, state.CurrentDate, MarksFor(state.CurrentDate, profile), state.ShownEntries);
     if (ui.lblStatus->accessibleName() != status)
         ui.lblStatus->setAccessibleName(status);
     // What the line shows stays at hand beside what it says.
@@ -65,11 +65,11 @@ void RefreshAccessibleTexts(TMainForm& form)
         ui.lblStatus->setAccessibleDescription(ui.lblStatus->text());
 }
 
-void AnnounceSelectedDay(TMainForm& form)
+void announceSelectedDay(TMainForm& form)
 {
-    const MainWidgets& ui = WidgetsOf(form);
+    const MainWidgets& ui = widgetsOf(form);
     CalendarState& state = form.state();
-    const int cell = SelectedCell(state);
+    const int cell = selectedCell(state);
     QWidget* selected = cell < 0 ? nullptr : ui.gR[static_cast<std::size_t>(cell)];
     const bool moved = selected != state.lastAnnouncedCell || !SameDay(state.CurrentDate, state.lastAnnouncedDay);
     state.lastAnnouncedCell = selected;

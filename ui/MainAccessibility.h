@@ -11,19 +11,19 @@ struct CalendarState;
 namespace tenvik::Main {
 
 // The cell of the grid that shows CurrentDate; -1 if none does.
-int SelectedCell(const CalendarState& state);
+int selectedCell(const CalendarState& state);
 
 // Gives the grid cells, the legend and the status line their texts, each only when it
 // changes. Runs before the refresh pass moves the focus, so the focus meets fresh texts.
-void RefreshAccessibleTexts(TMainForm& form);
+void refreshAccessibleTexts(TMainForm& form);
 
 // After the focus step: when the refresh has moved the selection and the grid has the
 // keyboard, tells the screen reader the newly selected cell has the focus.
-void AnnounceSelectedDay(TMainForm& form);
+void announceSelectedDay(TMainForm& form);
 
 // The accessible interfaces of the grid, its cells and the window's painted texts and
 // pictures. Installed before the first window builds its widgets; installing again
 // changes nothing.
-void InstallWindowAccessibility();
+void installWindowAccessibility();
 
 } // namespace tenvik::Main

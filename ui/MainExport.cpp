@@ -43,19 +43,19 @@ using namespace Main;
 namespace {
 
 // The exports name the default agency where the field is empty, as tenvik-export does.
-UserProfile ExportedProfile(const TMainForm& form)
+UserProfile exportedProfile(const TMainForm& form)
 {
-    UserProfile profile = WindowProfile(form);
+    UserProfile profile = windowProfile(form);
     profile.agency = AgencyOrDefault(profile.agency);
     return profile;
 }
 
-QString FileNameOf(const QString& path)
+QString fileNameOf(const QString& path)
 {
     return QFileInfo(path).fileName();
 }
 
-QString SuggestedPath(const QString& fileName)
+QString suggestedPathFor(const QString& fileName)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty())
@@ -97,11 +97,11 @@ void TMainForm::miExportCalendarClick()
 {
     const DayNumber first = std::clamp(TodayDate(*m_state.TheClock), MinViewDate, MaxViewDate);
     const DayNumber last = CalendarFileEnd(first);
-    const QString path = chooseSaveFile(tr("Export to Calendar"), SuggestedPath(QStringLiteral("Tenvik.ics")),
+    const QString path = chooseSaveFile(tr("Export to Calendar"), suggestedPathFor(QStringLiteral("Tenvik.ics")),
                                         tr("Calendar files (*.ics)"));
     if (path.isEmpty())
         return;
-    const UserProfile profile = ExportedProfile(*this);
+    const UserProfile profile = exportedProfile(*this);
     std::vector<DayEvent> events = EventsFor(first, last, profile, {}, TranslatedEventPhrases());
     // Names and notes are private: the entries go into the file only when the user says so.
     if (askYesNo(tr("Add your own entries (trades, leave, extra hours and notes) to the calendar file? "
@@ -121,13 +121,13 @@ void TMainForm::miExportCalendarClick()
     }
     const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     if (saveExport(path, ICalendarText(events, ProfileTitle(profile), now)))
-        lblNotice->showMessage(tr("Calendar saved to %1").arg(FileNameOf(path)));
+        lblNotice->showMessage(tr("Calendar saved to %1").arg(fileNameOf(path)));
 }
 
 void TMainForm::miPrintYearClick()
 {
     const int year = CalendarYear(m_state.CurrentDate);
-    const UserProfile profile = ExportedProfile(*this);
+    const UserProfile profile = exportedProfile(*this);
     const QPageSize paper = PageSizeOf(UserPaper());
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Tenvik %1").arg(year));
@@ -135,7 +135,7 @@ void TMainForm::miPrintYearClick()
     printer.setPageOrientation(QPageLayout::Landscape);
     // With no printer to offer, the dialog offers the PDF file, named as before.
     if (QPrinterInfo::availablePrinterNames().isEmpty())
-        printer.setOutputFileName(SuggestedPath(QStringLiteral("Tenvik %1.pdf").arg(year)));
+        printer.setOutputFileName(suggestedPathFor(QStringLiteral("Tenvik %1.pdf").arg(year)));
     if (!choosePrinter(printer))
         return;
 
@@ -149,7 +149,7 @@ void TMainForm::miPrintYearClick()
         const QByteArray pdf =
             YearSheetPdf(year, profile, m_state.LocaleFormats, chosen.isEquivalentTo(paper) ? paper : chosen);
         if (saveExport(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size()))))
-            lblNotice->showMessage(tr("Year %1 saved to %2").arg(year).arg(FileNameOf(path)));
+            lblNotice->showMessage(tr("Year %1 saved to %2").arg(year).arg(fileNameOf(path)));
         return;
     }
 

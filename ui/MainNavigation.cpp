@@ -22,7 +22,7 @@ using namespace Main;
 
 namespace {
 
-DayNumber StepMonths(DayNumber date, int months)
+DayNumber stepMonths(DayNumber date, int months)
 {
     return static_cast<DayNumber>(WholeDay(MonthStep(date, months)));
 }
@@ -31,20 +31,20 @@ DayNumber StepMonths(DayNumber date, int months)
 
 void TMainForm::bNextClick()
 {
-    m_state.CurrentDate = StepMonths(m_state.CurrentDate, +1);
-    UpdateView(*this);
+    m_state.CurrentDate = stepMonths(m_state.CurrentDate, +1);
+    updateView(*this);
 }
 
 void TMainForm::bPrevClick()
 {
-    m_state.CurrentDate = StepMonths(m_state.CurrentDate, -1);
-    UpdateView(*this);
+    m_state.CurrentDate = stepMonths(m_state.CurrentDate, -1);
+    updateView(*this);
 }
 
 void TMainForm::bTodayClick()
 {
     m_state.CurrentDate = TodayDate(*m_state.TheClock);
-    UpdateView(*this);
+    updateView(*this);
 }
 
 // Only the key counts: Shift, Ctrl or Alt held with it change nothing. Every key that
@@ -54,11 +54,11 @@ void TMainForm::FormKeyDown(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_PageUp:
-        m_state.CurrentDate = StepMonths(m_state.CurrentDate, -1);
+        m_state.CurrentDate = stepMonths(m_state.CurrentDate, -1);
         m_state.SavedDate = m_state.CurrentDate;
         break;
     case Qt::Key_PageDown:
-        m_state.CurrentDate = StepMonths(m_state.CurrentDate, +1);
+        m_state.CurrentDate = stepMonths(m_state.CurrentDate, +1);
         m_state.SavedDate = m_state.CurrentDate;
         break;
     case Qt::Key_End:
@@ -93,7 +93,7 @@ void TMainForm::FormKeyDown(QKeyEvent* event)
         break;
     }
     event->accept();
-    UpdateView(*this);
+    updateView(*this);
 }
 
 void TMainForm::FormKeyUp(QKeyEvent*)
@@ -116,7 +116,7 @@ void TMainForm::deDateClosePicker()
     // Disabled for a moment so that it gives up the keyboard focus.
     deDate->setEnabled(false);
     deDate->setEnabled(true);
-    UpdateView(*this);
+    updateView(*this);
 }
 
 void TMainForm::deDateKeyDown()
@@ -148,7 +148,7 @@ void TMainForm::goToTypedDate()
 
 void TMainForm::gR00Click(Rectangle* sender)
 {
-    const int cell = TagOf(*sender);
+    const int cell = tagOf(*sender);
     if (cell < 0 || cell >= GridCellCount)
         return;
     const DayNumber clicked = m_state.CellDates[static_cast<std::size_t>(cell)];
@@ -170,8 +170,8 @@ void TMainForm::tabCtrlChange()
 {
     ccbColor->hide();
     dePPStart->hide();
-    lblToolbar2->setRawText(SettingsTitle());
-    UpdateView(*this);
+    lblToolbar2->setRawText(settingsTitle());
+    updateView(*this);
 }
 
 void TMainForm::sbBack2Click()

@@ -26,12 +26,12 @@ using namespace Main;
 
 namespace {
 
-QString NativePath(const std::filesystem::path& path)
+QString nativePath(const std::filesystem::path& path)
 {
     return QDir::toNativeSeparators(DisplayPathOf(path));
 }
 
-QString FileNameText(const std::filesystem::path& path)
+QString fileNameText(const std::filesystem::path& path)
 {
     return DisplayPathOf(path.filename());
 }
@@ -55,7 +55,7 @@ records::EntryStore* TMainForm::recordsStore()
         opened = records::OpenRecords(path, Now(*m_state.TheClock));
     } catch (const std::exception& error) {
         //: %1 the records file, %2 why it could not be opened
-        reportError(tr("Your records in %1 could not be opened: %2").arg(NativePath(path), FromStd(error.what())));
+        reportError(tr("Your records in %1 could not be opened: %2").arg(nativePath(path), FromStd(error.what())));
         return nullptr;
     }
     const records::OpenReport& report = opened.report;
@@ -63,7 +63,7 @@ records::EntryStore* TMainForm::recordsStore()
         //: %1 the records file
         reportError(tr("Your records in %1 were written by a newer version of Tenvik. "
                        "This version leaves them as they are; please use the newer one.")
-                        .arg(NativePath(path)));
+                        .arg(nativePath(path)));
         return nullptr;
     }
     m_records = std::move(opened.store);
@@ -71,11 +71,11 @@ records::EntryStore* TMainForm::recordsStore()
         //: %1 the damaged file, %2 the name it was set aside under
         const QString damaged = tr("Your records file %1 was damaged and could not be read. It was kept, "
                                    "untouched, as %2, and a new, empty records file was started.")
-                                    .arg(NativePath(path), FileNameText(report.setAsidePath));
+                                    .arg(nativePath(path), fileNameText(report.setAsidePath));
         if (report.backups.empty()) {
             reportError(damaged + u' ' + tr("There is no backup to restore."));
         } else {
-            const QString backup = FileNameText(report.backups.front());
+            const QString backup = fileNameText(report.backups.front());
             //: %1 the backup file's name, which holds its date
             if (askYesNo(damaged + QStringLiteral("\n\n")
                          + tr("Restore your records from the newest backup, %1?").arg(backup))) {
@@ -94,7 +94,7 @@ records::EntryStore* TMainForm::recordsStore()
 void TMainForm::readRecordsFromNowOn()
 {
     m_readsRecords = true;
-    RefreshEntries(*this);
+    refreshEntries(*this);
 }
 
 void TMainForm::readShownEntries()
@@ -126,7 +126,7 @@ void TMainForm::readShownEntries()
 
 void TMainForm::gR00DblClick(Rectangle* sender)
 {
-    const int cell = TagOf(*sender);
+    const int cell = tagOf(*sender);
     if (cell < 0 || cell >= GridCellCount)
         return;
     // A day of a neighbouring month does nothing, as for a single click.
@@ -162,7 +162,7 @@ void TMainForm::miMyRecordsClick()
     records::EntryStore* store = recordsStore();
     if (store == nullptr)
         return;
-    RecordsSummaryDialog dialog(*store, WindowProfile(*this), CalendarYear(m_state.CurrentDate),
+    RecordsSummaryDialog dialog(*store, windowProfile(*this), CalendarYear(m_state.CurrentDate),
                                 static_cast<int>(WholeDay(TodayDate(*m_state.TheClock))), spnShiftHours->value(), this);
     if (m_environment.runDialog)
         m_environment.runDialog(dialog);

@@ -30,7 +30,7 @@ namespace {
 constexpr qreal CellBorder = 0.5;
 const QChar LineBreak(u'\r');
 
-TAlphaColor ShiftColor(const CalendarState& state, ShiftCode code)
+TAlphaColor shiftColor(const CalendarState& state, ShiftCode code)
 {
     switch (code) {
     case ShiftCode::A:
@@ -45,25 +45,25 @@ TAlphaColor ShiftColor(const CalendarState& state, ShiftCode code)
     return state.LdTrColor;
 }
 
-bool TakesBlackBorder(TAlphaColor fill)
+bool takesBlackBorder(TAlphaColor fill)
 {
     return fill == colors::Slategray || fill == colors::Darkgray || fill == colors::Blue;
 }
 
-DayNumber CellDate(const CalendarState& state, int cell)
+DayNumber cellDate(const CalendarState& state, int cell)
 {
     return state.CellDates[static_cast<std::size_t>(cell)];
 }
 
 // Fills a rectangle by its tag and gives it its border; returns the fill.
-TAlphaColor PaintRectangle(Rectangle& rect, const CalendarState& state, const UserProfile& profile)
+TAlphaColor paintRectangle(Rectangle& rect, const CalendarState& state, const UserProfile& profile)
 {
-    const int tag = TagOf(rect);
+    const int tag = tagOf(rect);
     TAlphaColor fill = state.BkGrColor;
     if (tag == WhiteBackground) {
         fill = colors::White;
     } else if (tag >= 0 && tag < GridCellCount) {
-        const DayNumber date = CellDate(state, tag);
+        const DayNumber date = cellDate(state, tag);
         fill = CellFillColor(state, date, MarksFor(date, profile).shift);
     }
     rect.setFillColor(fill);
@@ -71,7 +71,7 @@ TAlphaColor PaintRectangle(Rectangle& rect, const CalendarState& state, const Us
         rect.setStrokeThickness(0);
     } else {
         rect.setStrokeThickness(CellBorder);
-        rect.setStrokeColor(TakesBlackBorder(fill) ? colors::Black : colors::Slategray);
+        rect.setStrokeColor(takesBlackBorder(fill) ? colors::Black : colors::Slategray);
     }
     return fill;
 }
@@ -84,7 +84,7 @@ struct Switches {
 };
 
 // A day's marks in the colour that stands out on its cell, as its small label does.
-void PaintEntryMarks(DayCell& cell, DayNumber date, TAlphaColor cellFill, const Switches& on,
+void paintEntryMarks(DayCell& cell, DayNumber date, TAlphaColor cellFill, const Switches& on,
                      const std::vector<records::Entry>& shownEntries)
 {
     CellMarks shown;
@@ -95,7 +95,7 @@ void PaintEntryMarks(DayCell& cell, DayNumber date, TAlphaColor cellFill, const 
     cell.setMarks(shown, ContrastColor(cellFill));
 }
 
-void PaintDayNumber(Text& text, const CalendarState& state, DayNumber date, const DayMarks& marks, const Switches& on)
+void paintDayNumber(Text& text, const CalendarState& state, DayNumber date, const DayMarks& marks, const Switches& on)
 {
     text.setColor(DayNumberColor(state, date, marks.shift));
     text.setUnderline(on.paydays && marks.payday);
@@ -114,7 +114,7 @@ void PaintDayNumber(Text& text, const CalendarState& state, DayNumber date, cons
     text.setText(QString::number(CalendarDay(date)));
 }
 
-void PaintCellLabel(Text& text, const CalendarState& state, const DayMarks& marks, TAlphaColor cellFill,
+void paintCellLabel(Text& text, const CalendarState& state, const DayMarks& marks, TAlphaColor cellFill,
                     const Switches& on)
 {
     text.setColor(ContrastColor(cellFill));
@@ -135,7 +135,7 @@ void PaintCellLabel(Text& text, const CalendarState& state, const DayMarks& mark
     }
 }
 
-void PaintLegend(Text& text, const QString& letter, TAlphaColor color, float pixels)
+void paintLegendLetter(Text& text, const QString& letter, TAlphaColor color, float pixels)
 {
     text.setText(letter);
     text.setColor(color);
@@ -145,16 +145,16 @@ void PaintLegend(Text& text, const QString& letter, TAlphaColor color, float pix
 
 } // namespace
 
-void UpdateView(TMainForm& form)
+void updateView(TMainForm& form)
 {
     CalendarState& state = form.state();
     state.SetViewDate(state.CurrentDate);
     RefreshAll(form);
 }
 
-UserProfile WindowProfile(const TMainForm& form)
+UserProfile windowProfile(const TMainForm& form)
 {
-    const MainWidgets& ui = WidgetsOf(form);
+    const MainWidgets& ui = widgetsOf(form);
     UserProfile profile;
     profile.agency = ui.edAgency->text().toStdString();
     profile.group = ui.cbPlt->currentText().toStdString();
@@ -162,24 +162,24 @@ UserProfile WindowProfile(const TMainForm& form)
     return profile;
 }
 
-DayMarks MarksOf(const TMainForm& form, DayNumber date)
+DayMarks marksOf(const TMainForm& form, DayNumber date)
 {
-    return MarksFor(date, WindowProfile(form));
+    return MarksFor(date, windowProfile(form));
 }
 
-QString CalendarTitle(const TMainForm& form)
+QString calendarTitle(const TMainForm& form)
 {
     // The agency as the field holds it, saved or not, and empty if the user emptied it.
-    return FromStd(ProfileTitle(WindowProfile(form)));
+    return FromStd(ProfileTitle(windowProfile(form)));
 }
-QString SettingsTitle()
+QString settingsTitle()
 {
     return QStringLiteral("Tenvik\u00AE");
 }
 
-void SetFontColor(QWidget& widget, TAlphaColor color)
+void setFontColor(QWidget& widget, TAlphaColor color)
 {
-    const QColor wanted = ToQColor(color);
+    const QColor wanted = toQColor(color);
     QPalette palette = widget.palette();
     if (palette.color(QPalette::Text) == wanted && palette.color(QPalette::WindowText) == wanted
         && palette.color(QPalette::ButtonText) == wanted)
@@ -192,7 +192,7 @@ void SetFontColor(QWidget& widget, TAlphaColor color)
 TAlphaColor CellFillColor(const CalendarState& state, DayNumber date, ShiftCode code)
 {
     if (SameDay(date, state.CurrentDate))
-        return ShiftColor(state, code);
+        return shiftColor(state, code);
     return state.BkGrColor;
 }
 
@@ -202,46 +202,46 @@ TAlphaColor DayNumberColor(const CalendarState& state, DayNumber date, ShiftCode
         // The selected cell before the schedule's start reads as background on LdTr.
         if (code == ShiftCode::Z)
             return state.BkGrColor;
-        return ContrastColor(ShiftColor(state, code));
+        return ContrastColor(shiftColor(state, code));
     }
     if (SameMonthNumber(date, state.CurrentDate))
-        return ShiftColor(state, code);
+        return shiftColor(state, code);
     return state.LdTrColor;
 }
 
 void PaintGrid(TMainForm& form)
 {
-    const MainWidgets& ui = WidgetsOf(form);
+    const MainWidgets& ui = widgetsOf(form);
     const CalendarState& state = form.state();
     const Switches on{ui.swPaydays->isChecked(), ui.swDebitDays->isChecked(), ui.swPayPeriods->isChecked(),
                       ui.swEntryMarks->isChecked()};
     // The widgets are asked once for the whole pass.
-    const UserProfile profile = WindowProfile(form);
+    const UserProfile profile = windowProfile(form);
     TAlphaColor lastFill = state.BkGrColor;
     for (QWidget* widget : form.paintOrder()) {
         if (auto* rect = qobject_cast<Rectangle*>(widget)) {
-            lastFill = PaintRectangle(*rect, state, profile);
-            const int tag = TagOf(*rect);
+            lastFill = paintRectangle(*rect, state, profile);
+            const int tag = tagOf(*rect);
             if (tag >= 0 && tag <= LastDayCell)
-                PaintEntryMarks(*ui.gR[static_cast<std::size_t>(tag)], CellDate(state, tag), lastFill, on,
+                paintEntryMarks(*ui.gR[static_cast<std::size_t>(tag)], cellDate(state, tag), lastFill, on,
                                 state.ShownEntries);
         } else if (auto* text = qobject_cast<Text*>(widget)) {
-            const int tag = TagOf(*text);
+            const int tag = tagOf(*text);
             if (tag >= 0 && tag <= LastDayCell) {
-                const DayNumber date = CellDate(state, tag);
-                PaintDayNumber(*text, state, date, MarksFor(date, profile), on);
+                const DayNumber date = cellDate(state, tag);
+                paintDayNumber(*text, state, date, MarksFor(date, profile), on);
             } else if (tag >= CellLabelTagBase && tag <= LastDayLabelTag) {
-                PaintCellLabel(*text, state, MarksFor(CellDate(state, tag - CellLabelTagBase), profile), lastFill, on);
+                paintCellLabel(*text, state, MarksFor(cellDate(state, tag - CellLabelTagBase), profile), lastFill, on);
             }
         }
     }
-    PaintLegend(*ui.gT[LegendA], QStringLiteral("A"), state.APltColor, state.DayFontSize);
-    PaintLegend(*ui.gT[LegendB], QStringLiteral("B"), state.BPltColor, state.DayFontSize);
+    paintLegendLetter(*ui.gT[LegendA], QStringLiteral("A"), state.APltColor, state.DayFontSize);
+    paintLegendLetter(*ui.gT[LegendB], QStringLiteral("B"), state.BPltColor, state.DayFontSize);
 }
 
 void RefreshTitles(TMainForm& form)
 {
-    const MainWidgets& ui = WidgetsOf(form);
+    const MainWidgets& ui = widgetsOf(form);
     const CalendarState& state = form.state();
     for (Label* title : {ui.lblToolbar2, ui.lblToolbar3, ui.lblToolbar4})
         title->setFontSize(state.TitleFontSize);
@@ -253,9 +253,9 @@ void RefreshTitles(TMainForm& form)
     const TAlphaColor onHelp = ContrastColor(ui.rectToolbar3->fillColor());
     ui.lblToolbar3->setColor(onHelp);
     ui.sbBack3->setTextColor(onHelp);
-    SetFontColor(*ui.dePPStart, colors::Black);
-    const QString title = CalendarTitle(form);
-    const FittedTitle fitted = FitCalendarTitle(form, title);
+    setFontColor(*ui.dePPStart, colors::Black);
+    const QString title = calendarTitle(form);
+    const FittedTitle fitted = fitCalendarTitle(form, title);
     ui.lblToolbar1->setFontSize(fitted.pixels);
     ui.lblToolbar1->setRawText(fitted.text);
     // A title cut short is still read out whole.
@@ -264,16 +264,16 @@ void RefreshTitles(TMainForm& form)
 
 void RefreshMonthTitle(TMainForm& form, DayNumber date)
 {
-    const MainWidgets& ui = WidgetsOf(form);
+    const MainWidgets& ui = widgetsOf(form);
     const CalendarState& state = form.state();
     ui.lblMonthName->setFontSize(state.MonthFontSize);
     ui.lblMonthName->setColor(ContrastColor(ui.rectMonthName->fillColor()));
     const int year = CalendarYear(date);
-    ui.lblMonthName->setRawText(MonthTitle(state.LocaleFormats, CalendarMonth(date),
+    ui.lblMonthName->setRawText(monthTitle(state.LocaleFormats, CalendarMonth(date),
                                            year == ClockYear(*state.TheClock) ? std::nullopt : std::optional(year)));
 }
 
-QString MonthTitle(const FormatSettings& formats, int month, std::optional<int> year)
+QString monthTitle(const FormatSettings& formats, int month, std::optional<int> year)
 {
     const auto index = static_cast<std::size_t>(month - 1);
     if (!year)
@@ -283,7 +283,7 @@ QString MonthTitle(const FormatSettings& formats, int month, std::optional<int> 
 
 void RefreshWeekdays(TMainForm& form)
 {
-    const MainWidgets& ui = WidgetsOf(form);
+    const MainWidgets& ui = widgetsOf(form);
     const CalendarState& state = form.state();
     const TAlphaColor color = ContrastColor(ui.rectDaysOfWeek->fillColor());
     for (std::size_t i = 0; i < ui.lblDOW.size(); ++i) {
@@ -296,9 +296,9 @@ void RefreshWeekdays(TMainForm& form)
 
 void RefreshStatus(TMainForm& form)
 {
-    const MainWidgets& ui = WidgetsOf(form);
+    const MainWidgets& ui = widgetsOf(form);
     const CalendarState& state = form.state();
-    SetFontColor(*ui.deDate, colors::Black);
+    setFontColor(*ui.deDate, colors::Black);
 
     // The button stands out only while another day than today is selected. Its tint is
     // never set, so the contrast of the null tint gives black.
@@ -316,13 +316,13 @@ void RefreshStatus(TMainForm& form)
 
     // The second line always names the day's RDO group and, on a first day, its pay
     // period, whatever the switches show in the grid.
-    const DayMarks marks = MarksOf(form, state.CurrentDate);
-    const QString second = StatusSecondLine(marks.payPeriodStart ? FromStd(marks.payPeriodLabel) : QString(),
+    const DayMarks marks = marksOf(form, state.CurrentDate);
+    const QString second = statusSecondLine(marks.payPeriodStart ? FromStd(marks.payPeriodLabel) : QString(),
                                             FromStd(marks.rdoGroup), marks.ownRdo);
     ui.lblStatus->setRawText(FromStd(FormatShortDate(state.CurrentDate, state.LocaleFormats)) + LineBreak + second);
 }
 
-QString StatusSecondLine(const QString& payPeriod, const QString& rdoGroup, bool ownRdo)
+QString statusSecondLine(const QString& payPeriod, const QString& rdoGroup, bool ownRdo)
 {
     QString line = payPeriod;
     if (!line.isEmpty() && !rdoGroup.isEmpty())
@@ -335,14 +335,14 @@ QString StatusSecondLine(const QString& payPeriod, const QString& rdoGroup, bool
 
 void RefreshSettingsPage(TMainForm& form)
 {
-    const MainWidgets& ui = WidgetsOf(form);
+    const MainWidgets& ui = widgetsOf(form);
     const TAlphaColor c = ContrastColor(ui.rectSettings->fillColor());
     for (Label* label :
          {ui.lblPlatoon, ui.lblPaydays, ui.lblDebitDays, ui.lblPayPeriods, ui.lblEntryMarks, ui.lblShiftHours})
         label->setColor(c);
     // The edit draws its text on its own base colour, so that is what the text must stand
     // out against.
-    SetFontColor(*ui.edAgency, ContrastColor(ToAlphaColor(ui.edAgency->palette().color(QPalette::Base))));
+    setFontColor(*ui.edAgency, ContrastColor(toAlphaColor(ui.edAgency->palette().color(QPalette::Base))));
     ui.bSave->setTextColor(c == colors::Black ? colors::Navy : colors::Blue);
     ui.bPPStart->setTextColor(c);
 }
@@ -354,7 +354,7 @@ void RefreshHelpPage(TMainForm&)
 
 void RefreshAboutPage(TMainForm& form)
 {
-    const MainWidgets& ui = WidgetsOf(form);
+    const MainWidgets& ui = widgetsOf(form);
     const TAlphaColor fill = ui.rectAbout->fillColor();
     const TAlphaColor c = ContrastColor(fill);
     ui.lblAbout->setColor(c);
@@ -363,16 +363,16 @@ void RefreshAboutPage(TMainForm& form)
     ui.sbHelp2->setTextColor(links);
 }
 
-void RefreshEntries(TMainForm& form)
+void refreshEntries(TMainForm& form)
 {
     form.readShownEntries();
     PaintGrid(form);
-    RefreshAccessibleTexts(form);
+    refreshAccessibleTexts(form);
 }
 
 void RefreshAll(TMainForm& form)
 {
-    const MainWidgets& ui = WidgetsOf(form);
+    const MainWidgets& ui = widgetsOf(form);
     form.readShownEntries();
     // The grid comes first: the later steps read the fills it has just given.
     PaintGrid(form);
@@ -383,12 +383,12 @@ void RefreshAll(TMainForm& form)
     RefreshSettingsPage(form);
     RefreshHelpPage(form);
     RefreshAboutPage(form);
-    RefreshAccessibleTexts(form);
+    refreshAccessibleTexts(form);
     // The grid takes the keyboard unless another page hides it: a resize while the user
     // types on the Settings page must not send the keys to a grid they cannot see.
     if (ui.gloCal->isVisibleTo(&form))
         ui.gloCal->setFocus(Qt::OtherFocusReason);
-    AnnounceSelectedDay(form);
+    announceSelectedDay(form);
 }
 
 } // namespace tenvik::Main

@@ -37,7 +37,7 @@ SettingsRecord TMainForm::readSettingsFile()
     spnShiftHours->setValue(stored.shiftHours);
     m_state.PayPeriodStart = stored.payPeriodStart;
     for (const ColorRoleInfo& info : ColorRoles)
-        m_state.RoleColor(info.role) = stored.Color(info.role);
+        m_state.roleColor(info.role) = stored.Color(info.role);
     m_unreadableSettings = unreadableSettingsText(stored.unreadable);
     return stored;
 }
@@ -86,7 +86,7 @@ void TMainForm::writeSettingsFile()
     values.showEntryMarks = swEntryMarks->isChecked();
     values.shiftHours = spnShiftHours->value();
     for (const ColorRoleInfo& info : ColorRoles)
-        values.Color(info.role) = m_state.RoleColor(info.role);
+        values.Color(info.role) = m_state.roleColor(info.role);
 
     IniFile ini(m_state.SettingsPath, *m_environment.fileStore);
     // AgencyName follows the file: an agency typed back after another was saved is

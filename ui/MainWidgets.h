@@ -28,8 +28,8 @@ class Text;
 
 // The calendar window's widgets, each named as its objectName, as the window's layout code
 // makes them. The window keeps them to itself (a private base of TMainForm); the unit's
-// free routines reach them through Main::WidgetsOf, and tests and tools find them by
-// their objectName (FindWidgets, ui/WindowWidgets.h).
+// free routines reach them through Main::widgetsOf, and tests and tools find them by
+// their objectName (findWidgets, ui/WindowWidgets.h).
 struct MainWidgets {
     // Calendar page
     TabControl* tabCtrl = nullptr;

@@ -33,7 +33,7 @@ T* Find(const QWidget& window, const char* name)
 
 // The cells of the grid and the weekday names: their stem and their number.
 template<typename T, std::size_t N>
-void FindNumbered(const QWidget& window, std::array<T*, N>& widgets, const char* stem, int first, int digits)
+void findNumbered(const QWidget& window, std::array<T*, N>& widgets, const char* stem, int first, int digits)
 {
     for (std::size_t i = 0; i < N; ++i) {
         const QString name = QString::fromLatin1(stem)
@@ -44,7 +44,7 @@ void FindNumbered(const QWidget& window, std::array<T*, N>& widgets, const char*
 
 } // namespace
 
-MainWidgets FindWidgets(const QWidget& window)
+MainWidgets findWidgets(const QWidget& window)
 {
     MainWidgets widgets;
     widgets.tabCtrl = Find<TabControl>(window, "tabCtrl");
@@ -123,10 +123,10 @@ MainWidgets FindWidgets(const QWidget& window)
     widgets.sbHelp2 = Find<StateColorButton>(window, "sbHelp2");
     widgets.lblAbout = Find<Label>(window, "lblAbout");
     widgets.imgSextant = Find<Image>(window, "imgSextant");
-    FindNumbered(window, widgets.lblDOW, "lblDOW", 1, 1);
-    FindNumbered(window, widgets.gR, "gR", 0, 2);
-    FindNumbered(window, widgets.gT, "gT", 0, 2);
-    FindNumbered(window, widgets.gX, "gX", 0, 2);
+    findNumbered(window, widgets.lblDOW, "lblDOW", 1, 1);
+    findNumbered(window, widgets.gR, "gR", 0, 2);
+    findNumbered(window, widgets.gT, "gT", 0, 2);
+    findNumbered(window, widgets.gX, "gX", 0, 2);
     return widgets;
 }
 

@@ -44,7 +44,7 @@ protected:
 
     bool IsCell(const QObject* object) const
     {
-        const auto& cells = FindWidgets(*m_form).gR;
+        const auto& cells = findWidgets(*m_form).gR;
         return std::find(cells.begin(), cells.end(), object) != cells.end();
     }
 
@@ -68,7 +68,7 @@ protected:
 
     static void Choose(TMainForm& w, const char* assignment)
     {
-        const MainWidgets ui = FindWidgets(w);
+        const MainWidgets ui = findWidgets(w);
         ui.cbPlt->setCurrentText(QString::fromLatin1(assignment));
         ASSERT_EQ(ui.cbPlt->currentText(), QString::fromLatin1(assignment));
     }
@@ -76,7 +76,7 @@ protected:
     QString CellText(DayNumber date) const
     {
         const int cell = CellOf(date);
-        return cell < 0 ? QStringLiteral("(not shown)") : Name(FindWidgets(*m_form).gR[static_cast<std::size_t>(cell)]);
+        return cell < 0 ? QStringLiteral("(not shown)") : Name(findWidgets(*m_form).gR[static_cast<std::size_t>(cell)]);
     }
 };
 
@@ -124,7 +124,7 @@ void CollectUnnamedControls(const QWidget& window, QAccessibleInterface& iface, 
 TEST_F(AccessibilityTest, EveryControlOnEveryPageHasAName)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     QAccessibleInterface* window = Interface(&w);
     ASSERT_NE(window, nullptr);
     QSet<QAccessibleInterface*> seen;
@@ -161,7 +161,7 @@ TEST_F(AccessibilityTest, EachDayCellSaysTheWholeDayInWords)
          "Friday, January 1, 2027, A platoon, RDO group A4, payday"},
     };
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Choose(w, c.assignment);
@@ -185,7 +185,7 @@ TEST_F(AccessibilityTest, TheDateIsSaidTheUsersWay)
 TEST_F(AccessibilityTest, GridIsATableOfDaysHeadedByTheWeekdays)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     QAccessibleInterface* grid = Interface(ui.gloCal);
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->role(), QAccessible::Table);
@@ -225,7 +225,7 @@ TEST_F(AccessibilityTest, GridIsATableOfDaysHeadedByTheWeekdays)
 TEST_F(AccessibilityTest, SelectedDayIsTheFocusedCell)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     QAccessibleInterface* grid = Interface(ui.gloCal);
     const auto expectSelected = [&](DayNumber date) {
         const int selected = CellOf(date);
@@ -276,7 +276,7 @@ TEST_F(AccessibilityTest, SameCellInAnotherMonthIsAnnouncedAgain)
 {
     // February and March 2026 both begin on a Sunday: the 10th is cell 9 in both.
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     GoTo(Day(2026, 2, 10));
     const int cell = CellOf(Day(2026, 2, 10));
     AccessibleNotices().clear();
@@ -289,7 +289,7 @@ TEST_F(AccessibilityTest, SameCellInAnotherMonthIsAnnouncedAgain)
 TEST_F(AccessibilityTest, ClickedDayIsAnnounced)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     AccessibleNotices().clear();
     const std::size_t dec12 = static_cast<std::size_t>(CellOf(Day(2026, 12, 12)));
     QTest::mouseClick(ui.gR[dec12], Qt::LeftButton);
@@ -302,7 +302,7 @@ TEST_F(AccessibilityTest, ClickedDayIsAnnounced)
 TEST_F(AccessibilityTest, RefreshThatMovesNothingTellsNothing)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     QSet<QObject*> texts{ui.lblStatus};
     for (Rectangle* cell : ui.gR)
         texts.insert(cell);
@@ -320,7 +320,7 @@ TEST_F(AccessibilityTest, RefreshThatMovesNothingTellsNothing)
 TEST_F(AccessibilityTest, ShowingPaydaysRenamesOnlyThePaydays)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     QSet<QObject*> cells;
     for (Rectangle* cell : ui.gR)
         cells.insert(cell);
@@ -335,7 +335,7 @@ TEST_F(AccessibilityTest, ShowingPaydaysRenamesOnlyThePaydays)
 TEST_F(AccessibilityTest, StatusLineAndMonthTitleReadAsText)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     Choose(w, "B2");
     GoTo(Today); // the RDO of B2
     // The " *" marks the own RDO for the eye; read aloud the line says it in words.
@@ -355,7 +355,7 @@ TEST_F(AccessibilityTest, StatusLineAndMonthTitleReadAsText)
 TEST_F(AccessibilityTest, AssignmentIsNamedForWhatItIsAndValuedByTheGroup)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     Choose(w, "A3");
     QAccessibleInterface* box = Interface(ui.cbPlt);
     ASSERT_NE(box, nullptr);
@@ -376,7 +376,7 @@ TEST_F(AccessibilityTest, AssignmentIsNamedForWhatItIsAndValuedByTheGroup)
 TEST_F(AccessibilityTest, CurrentPageTabReadsAsSelected)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     QAccessibleInterface* tabs = Interface(ui.tabCtrl->tabBar());
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->role(), QAccessible::PageTabList);

@@ -69,7 +69,7 @@ protected:
 TEST_F(DayEntriesTest, EveryWayInOpensTheSelectedDaysEntriesAndTheRecordsOnlyThen)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     recordTitles();
     EXPECT_FALSE(w.recordsOpened());
     EXPECT_FALSE(fs::exists(recordsPath())); // start-up leaves the records alone
@@ -129,7 +129,7 @@ TEST_F(DayEntriesTest, ADamagedFileIsToldAndTheNewestBackupRestoredOnYes)
         std::size_t listed = 99;
         m_dialogHand = [&](QDialog& dialog) { listed = static_cast<DayEntriesDialog&>(dialog).entries().size(); };
         TMainForm& w = open();
-        const MainWidgets ui = FindWidgets(w);
+        const MainWidgets ui = findWidgets(w);
         QTest::keyClick(ui.gloCal, Qt::Key_Return);
 
         ASSERT_EQ(m_questionsAsked.size(), 1u);
@@ -155,7 +155,7 @@ TEST_F(DayEntriesTest, ANewerVersionsFileIsSaidAndLeftAlone)
     const std::string before = FileBytes(recordsPath());
 
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     QTest::keyClick(ui.gloCal, Qt::Key_Return);
     EXPECT_TRUE(m_dialogsRun.empty());
     ASSERT_EQ(m_reportedErrors.size(), 1u);

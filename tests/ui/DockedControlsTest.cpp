@@ -63,7 +63,7 @@ QRectF ExpectedPlace(const DockedRow& row, const QSizeF& area)
 
 QWidget* PageOf(TMainForm& w, const QWidget& widget)
 {
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     for (int page = 0; page < ui.tabCtrl->count(); ++page) {
         if (ui.tabCtrl->widget(page)->isAncestorOf(&widget))
             return ui.tabCtrl->widget(page);
@@ -80,7 +80,7 @@ void ResizeOutside(TMainForm& w, QSize outer)
 TEST_F(WindowTest, DockedControlsFillThePlacesOfTheLayoutTable)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     for (const QSize outer : {QSize(350, 640), QSize(480, 960)}) {
         ResizeOutside(w, outer);
         for (const DockedRow& row : LayoutTable) {
@@ -124,7 +124,7 @@ QRect InkOf(QWidget& widget)
 TEST_F(WindowTest, MonthArrowsAreDrawnLargeAndGrowWithTheirButtons)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     int previousHeight = 0;
     for (const QSize outer : {QSize(350, 400), QSize(350, 640)}) {
         ResizeOutside(w, outer);

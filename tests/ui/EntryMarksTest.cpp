@@ -54,14 +54,14 @@ class EntryMarksTest : public WindowTest {
 protected:
     const DayCell& CellFor(const TMainForm& w, DayNumber day) const
     {
-        const MainWidgets ui = FindWidgets(w);
+        const MainWidgets ui = findWidgets(w);
         return *ui.gR[static_cast<std::size_t>(CellOf(day))];
     }
 
     // Each cell of the grid as it is drawn.
     static std::vector<QImage> Cells(const TMainForm& w)
     {
-        const MainWidgets ui = FindWidgets(w);
+        const MainWidgets ui = findWidgets(w);
         std::vector<QImage> cells;
         for (DayCell* cell : ui.gR)
             cells.push_back(cell->grab().toImage());
@@ -102,7 +102,7 @@ TEST_F(EntryMarksTest, AMarkComesWithAnEntryAndGoesWithIt)
 {
     writeSettings("[Config]\nShowDebit=1\nShowPayPeriods=1\n");
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     settle();
     const DayNumber day = Day(2026, 12, 16);
     QTest::mouseClick(ui.gR[static_cast<std::size_t>(CellOf(day))], Qt::LeftButton);
@@ -154,7 +154,7 @@ TEST_F(EntryMarksTest, ADayWithoutEntriesIsDrawnAsWithoutRecords)
         }
     }
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     settle();
     ASSERT_TRUE(w.recordsOpened());
     const std::vector<QImage> after = Cells(w);
@@ -171,7 +171,7 @@ TEST_F(EntryMarksTest, ADayWithoutEntriesIsDrawnAsWithoutRecords)
 
     // The switch turns them all off, at the next refresh.
     ui.swEntryMarks->setChecked(false);
-    Main::UpdateView(*m_form);
+    Main::updateView(*m_form);
     EXPECT_EQ(Cells(w), before);
 }
 
@@ -179,7 +179,7 @@ TEST_F(EntryMarksTest, AnotherWindowsEntriesShowWhenTheWindowIsActivatedAgain)
 {
     // No file yet: another window makes it.
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     settle();
     ui.tabCtrl->setCurrentWidget(ui.tabSettings);
     ui.edAgency->setFocus();
@@ -215,9 +215,9 @@ TEST_F(EntryMarksTest, ADaysDescriptionSaysItsEntriesWithTheMarksOnOrOff)
         other->Add(NoteOn(Today + 1, longNote));
     }
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     settle();
-    const QString shortened = ShortenedForSpeech(QString::fromStdString(longNote));
+    const QString shortened = shortenedForSpeech(QString::fromStdString(longNote));
     EXPECT_EQ(shortened, QStringLiteral("Swapped with Sam because of the course at the academy, he\u2026"));
     for (const bool on : {true, false}) {
         SCOPED_TRACE(on);
@@ -230,8 +230,8 @@ TEST_F(EntryMarksTest, ADaysDescriptionSaysItsEntriesWithTheMarksOnOrOff)
         // A day without entries says what it said before.
         EXPECT_FALSE(ui.gR[static_cast<std::size_t>(CellOf(Today))]->accessibleName().contains(u':'));
     }
-    EXPECT_EQ(ShortenedForSpeech(QStringLiteral("  short\nnote ")), QStringLiteral("short note"));
-    EXPECT_EQ(ShortenedForSpeech(QString(70, u'x')), QString(60, u'x') + QChar(0x2026));
+    EXPECT_EQ(shortenedForSpeech(QStringLiteral("  short\nnote ")), QStringLiteral("short note"));
+    EXPECT_EQ(shortenedForSpeech(QString(70, u'x')), QString(60, u'x') + QChar(0x2026));
 }
 
 } // namespace

@@ -106,7 +106,7 @@ void RightClick(TMainForm& w, QWidget& widget)
 
 std::vector<TAlphaColor> CellFills(const TMainForm& w)
 {
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     std::vector<TAlphaColor> fills;
     for (const Rectangle* cell : ui.gR)
         fills.push_back(cell->fillColor());
@@ -116,7 +116,7 @@ std::vector<TAlphaColor> CellFills(const TMainForm& w)
 TEST_F(ExportMenuWindowTest, RightClickOnTheGridOpensTheMenuAndChangesNothing)
 {
     TMainForm& w = openWithDialogs();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     GoTo(Day(2026, 12, 16));
     const std::vector<TAlphaColor> fills = CellFills(w);
     const DayNumber saved = state().SavedDate;
@@ -175,7 +175,7 @@ TEST_F(ExportMenuWindowTest, ExportToCalendarAgreesWithTheGridForEveryDay)
     writeSettings("[Config]\nAgency=Ostrand Fire\nRDO=A2\nShowPaydays=1\nShowDebit=0\nShowPayPeriods=1\n"
                   "PPStart=1/3/2021\n");
     TMainForm& w = openWithDialogs();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     m_answer = configPath(QStringLiteral("mine.ics"));
     ui.miExportCalendar->trigger();
 
@@ -219,7 +219,7 @@ TEST_F(ExportMenuWindowTest, ExportToCalendarAgreesWithTheGridForEveryDay)
 TEST_F(ExportMenuWindowTest, ExportToCalendarAddsTheEntriesOnlyWhenAsked)
 {
     TMainForm& w = openWithDialogs();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     m_answer = configPath(QStringLiteral("mine.ics"));
     ui.miExportCalendar->trigger();
     ASSERT_EQ(m_questionsAsked.size(), 1u);
@@ -246,7 +246,7 @@ TEST_F(ExportMenuWindowTest, PrintYearOffersThePrintDialogAndSavesThePdfTenvikEx
 {
     writeSettings("[Config]\nRDO=B5\n");
     TMainForm& w = openWithDialogs();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     GoTo(Day(2027, 3, 5));
     m_answer = configPath(QStringLiteral("year.pdf"));
     ui.miPrintYear->trigger();
@@ -277,7 +277,7 @@ TEST_F(ExportMenuWindowTest, PrintYearOffersThePrintDialogAndSavesThePdfTenvikEx
 TEST_F(ExportMenuWindowTest, ExportsSayWhenTheyAreDoneAndTheNoticeGoesByItself)
 {
     TMainForm& w = openWithDialogs();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     EXPECT_FALSE(ui.lblNotice->isVisible());
     ui.lblNotice->setDuration(std::chrono::milliseconds(50));
     const std::pair<QAction*, const char*> exports[] = {{ui.miExportCalendar, "mine.ics"},
@@ -306,7 +306,7 @@ TEST_F(ExportMenuWindowTest, ExportsSayWhenTheyAreDoneAndTheNoticeGoesByItself)
 TEST_F(ExportMenuWindowTest, CancelWritesNothingAndAFailedWriteIsReported)
 {
     TMainForm& w = openWithDialogs();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     m_answer.clear();
     ui.miExportCalendar->trigger();
     ui.miPrintYear->trigger();
@@ -337,7 +337,7 @@ TEST_F(ExportMenuWindowTest, ExportsKeepLinks)
     GTEST_SKIP() << "QFile::link makes a shell shortcut (.lnk) on Windows, which no file call follows";
 #endif
     TMainForm& w = openWithDialogs();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     const QString target = configPath(QStringLiteral("synced/Tenvik.ics"));
     ASSERT_TRUE(QDir().mkpath(configPath(QStringLiteral("synced"))));
     ASSERT_TRUE(QFile::link(target, configPath(QStringLiteral("Tenvik.ics"))));
@@ -351,7 +351,7 @@ TEST_F(ExportMenuWindowTest, ExportsKeepLinks)
 TEST_F(ExportMenuWindowTest, ExportsRefuseFolders)
 {
     TMainForm& w = openWithDialogs();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     ASSERT_TRUE(QDir().mkpath(configPath(QStringLiteral("synced"))));
     m_answer = configPath(QStringLiteral("synced"));
     ui.miPrintYear->trigger();

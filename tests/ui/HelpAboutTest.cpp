@@ -50,7 +50,7 @@ protected:
 TEST_F(HelpAboutWindowTest, EachLinkHandsOverItsOneAddressAndChangesNothing)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     ui.tabCtrl->setCurrentWidget(ui.tabAbout);
     const DayNumber shown = state().CurrentDate;
     const std::pair<StateColorButton*, const char*> links[] = {
@@ -72,7 +72,7 @@ TEST_F(HelpAboutWindowTest, EachLinkHandsOverItsOneAddressAndChangesNothing)
 TEST_F(HelpAboutWindowTest, PagesShowTheirPicturesAndTheAboutTextAsTenLines)
 {
     TMainForm& w = open(Show::No);
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     EXPECT_EQ(ui.imgHelp->pictureForScale(1.0).size(), QSize(761, 1067));
     EXPECT_EQ(ui.imgHelpCalendar->pictureForScale(1.0).width(), 761);
     EXPECT_EQ(ui.imgSextant->pictureForScale(1.0).size(), QSize(250, 212));
@@ -95,7 +95,7 @@ TEST_F(HelpAboutWindowTest, PagesShowTheirPicturesAndTheAboutTextAsTenLines)
 TEST_F(HelpAboutWindowTest, HelpAndAboutPagesScrollThroughAllTheyHold)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     ui.tabCtrl->setCurrentWidget(ui.tabHelp);
     QApplication::processEvents();
     const auto* help = ui.tabHelp->findChild<QScrollArea*>(QStringLiteral("scHelp"));
@@ -135,7 +135,7 @@ TEST_F(HelpAboutWindowTest, HelpAndAboutPagesScrollThroughAllTheyHold)
 TEST_F(HelpAboutWindowTest, APictureIsReadWhenItsPageShowsAndLetGoWhenItHides)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     EXPECT_FALSE(ui.imgHelp->holdsDecodedPicture());
     EXPECT_FALSE(ui.imgHelpCalendar->holdsDecodedPicture());
     EXPECT_FALSE(ui.imgSextant->holdsDecodedPicture());

@@ -41,7 +41,7 @@ void TypeYear(DateEdit& field, const QString& year)
 TEST_F(WindowTest, ADateTypedIntoTheFooterFieldIsGoneToOnEnterOrOnLeavingTheField)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
 
     TypeYear(*ui.deDate, QStringLiteral("2031"));
     QTest::keyClick(ui.deDate, Qt::Key_Return);
@@ -61,7 +61,7 @@ TEST_F(WindowTest, ADateTypedIntoTheFooterFieldIsGoneToOnEnterOrOnLeavingTheFiel
 TEST_F(WindowTest, ATypedTextThatIsNoDateInRangeIsSaidToBeNoneAndStays)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     GoTo(Day(2027, 3, 1));
     auto* text = ui.deDate->findChild<QLineEdit*>();
     ASSERT_NE(text, nullptr);
@@ -100,7 +100,7 @@ TEST_F(WindowTest, ATypedTextThatIsNoDateInRangeIsSaidToBeNoneAndStays)
 TEST_F(WindowTest, ThePayPeriodStartIsReachedByTabAndShownFromTheKeyboard)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     ui.tabCtrl->setCurrentWidget(ui.tabSettings);
     ui.edAgency->setFocus();
     QTest::keyClick(ui.edAgency, Qt::Key_Tab);
@@ -123,7 +123,7 @@ TEST_F(WindowTest, ThePayPeriodStartIsReachedByTabAndShownFromTheKeyboard)
 TEST_F(WindowTest, CtrlTabSwitchesPagesBothWaysAndWrapsWhateverHasTheFocus)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     QWidget* const forward[] = {ui.tabSettings, ui.tabHelp, ui.tabAbout, ui.tabCalendar};
     for (QWidget* page : forward) {
         SCOPED_TRACE(page->objectName().toStdString());
@@ -144,7 +144,7 @@ TEST_F(WindowTest, CtrlTabSwitchesPagesBothWaysAndWrapsWhateverHasTheFocus)
 TEST_F(WindowTest, ThePagesThatScrollTakeTheScrollKeysAndLeaveTheCalendarWhereItIs)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     w.resize(w.minimumSize());
     QApplication::processEvents();
     const std::pair<QWidget*, QWidget*> pages[] = {

@@ -75,7 +75,7 @@ TEST_F(LanguageTest, PagesLabelsAndSpokenDaysAreInTheUsersLanguage)
         const QLocale locale(QString::fromLatin1(speech.locale));
         startIn(locale);
         TMainForm& w = open();
-        const MainWidgets ui = FindWidgets(w);
+        const MainWidgets ui = findWidgets(w);
 
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(ui.tabCtrl->tabText(i), QString::fromUtf8(speech.tabs[i]));
@@ -110,7 +110,7 @@ TEST_F(LanguageTest, NoTextIsCutOff)
         startIn(locale);
         recordEveryKind(Day(2026, 11, 29), Day(2027, 1, 9));
         TMainForm& w = open();
-        const MainWidgets ui = FindWidgets(w);
+        const MainWidgets ui = findWidgets(w);
         settle();
         // Every switch on, so that the grid's corners carry their labels, and the days
         // the user's marks, too.
@@ -156,7 +156,7 @@ TEST_F(LanguageTest, HelpPicturesAreDrawnInTheWindowsLanguage)
         SCOPED_TRACE(c.locale.name().toStdString());
         startIn(c.locale);
         TMainForm& w = open();
-        const MainWidgets ui = FindWidgets(w);
+        const MainWidgets ui = findWidgets(w);
         EXPECT_EQ(ui.imgHelp->picturePath(), QString::fromLatin1(c.settingsPicture));
         EXPECT_EQ(ui.imgHelpCalendar->picturePath(), QString::fromLatin1(c.calendarPicture));
         TearDown();
@@ -165,9 +165,9 @@ TEST_F(LanguageTest, HelpPicturesAreDrawnInTheWindowsLanguage)
     // beside the others; the build embeds what resources/ holds.
     for (const QString& language : ShippedLanguages()) {
         const std::string draw = "; draw it: scripts/make-help-picture --language " + language.toStdString();
-        EXPECT_TRUE(HelpPicturePathFor(language) != HelpPicturePath)
+        EXPECT_TRUE(helpPicturePathFor(language) != HelpPicturePath)
             << "no resources/help-" << language.toStdString() << ".png" << draw;
-        EXPECT_TRUE(CalendarHelpPicturePathFor(language) != CalendarHelpPicturePath)
+        EXPECT_TRUE(calendarHelpPicturePathFor(language) != CalendarHelpPicturePath)
             << "no resources/help-calendar-" << language.toStdString() << ".png" << draw;
     }
 }

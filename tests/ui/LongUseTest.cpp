@@ -72,7 +72,7 @@ double Slope(const std::vector<std::pair<int, std::size_t>>& samples)
 // so the grid changes on every move. Each runs the refresh pass, as the handlers do.
 void MoveRound(TMainForm& w)
 {
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     w.bNextClick();
     QTest::keyClick(ui.gloCal, Qt::Key_PageDown);
     QTest::keyClick(ui.gloCal, Qt::Key_Right);
@@ -86,7 +86,7 @@ constexpr int MovesPerRound = 8;
 
 void PageRound(TMainForm& w)
 {
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     for (QWidget* page : {ui.tabSettings, ui.tabHelp, ui.tabAbout, ui.tabCalendar})
         ui.tabCtrl->setCurrentWidget(page);
 }
@@ -103,7 +103,7 @@ TEST_F(WindowTest, TenThousandStepsAndPageChangesKeepTheHeapAndStayQuiet)
     constexpr std::size_t MaxGrowth = std::size_t{2} << 20;
 
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     // With a screen reader listening, as after the accessibility tests, so every step also
     // sends its notices, whichever order the tests run in.
     ASSERT_NE(QAccessible::queryAccessibleInterface(&w), nullptr);

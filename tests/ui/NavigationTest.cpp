@@ -22,7 +22,7 @@ enum class Move { NextButton, PrevButton, PageDown, PageUp, CtrlPageDown };
 
 void Do(TMainForm& w, Move move)
 {
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     switch (move) {
     case Move::NextButton:
         QTest::mouseClick(ui.bNext, Qt::LeftButton);
@@ -45,7 +45,7 @@ void Do(TMainForm& w, Move move)
 TEST_F(WindowTest, MonthStepsKeepTheDayWhereTheMonthAllowsAndStopAtTheEnds)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     struct Case {
         const char* name;
         DayNumber from;
@@ -86,7 +86,7 @@ TEST_F(WindowTest, MonthStepsKeepTheDayWhereTheMonthAllowsAndStopAtTheEnds)
 TEST_F(WindowTest, DayKeysHomeEndAndClicksKeepTheirOwnReturnPoint)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     struct Step {
         const char* name;
         Qt::Key key;
@@ -122,7 +122,7 @@ TEST_F(WindowTest, DayKeysHomeEndAndClicksKeepTheirOwnReturnPoint)
 TEST_F(WindowTest, LeftOnTheFirstShownDayStaysButRemembersTheDayBefore)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     GoTo(MinViewDate);
     QTest::keyClick(ui.gloCal, Qt::Key_Left);
     EXPECT_EQ(state().CurrentDate, MinViewDate);
@@ -134,7 +134,7 @@ TEST_F(WindowTest, LeftOnTheFirstShownDayStaysButRemembersTheDayBefore)
 TEST_F(WindowTest, UnlistedKeysOnlyRefresh)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
         {Qt::Key_A, {}}, {Qt::Key_F5, {}}, {Qt::Key_Insert, Qt::ControlModifier}};
     for (const auto& [key, modifiers] : keys) {
@@ -154,7 +154,7 @@ TEST_F(WindowTest, UnlistedKeysOnlyRefresh)
 TEST_F(WindowTest, TextAndDateFieldsKeepTheKeysTheyEditWith)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     const auto fieldKeeps = [&](QWidget& field, Qt::Key key, Qt::KeyboardModifiers modifiers) {
         ui.lblToolbar1->setRawText(QStringLiteral("stale"));
         QTest::keyClick(&field, key, modifiers);
@@ -200,7 +200,7 @@ TEST_F(WindowTest, TextAndDateFieldsKeepTheKeysTheyEditWith)
 TEST_F(WindowTest, NavigationKeysStillWorkFromTheGridAndTheButtons)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     ui.bToday->setFocus();
     QTest::keyClick(ui.bToday, Qt::Key_PageDown);
     EXPECT_EQ(state().CurrentDate, Day(2027, 1, 10));
@@ -215,7 +215,7 @@ TEST_F(WindowTest, NavigationKeysStillWorkFromTheGridAndTheButtons)
 TEST_F(WindowTest, FooterPickerClampsItsOwnDateToo)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     const std::pair<DayNumber, DayNumber> picks[] = {
         {Day(1900, 1, 1), MinViewDate}, {Day(2070, 3, 5), MaxViewDate}, {Day(1990, 7, 4), Day(1990, 7, 4)}};
     for (const auto& [picked, shown] : picks) {
@@ -234,7 +234,7 @@ TEST_F(WindowTest, FooterPickerClampsItsOwnDateToo)
 TEST_F(WindowTest, ClicksOnNeighbouringMonthsAndTheLastRowDoNothing)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     ui.lblToolbar1->setRawText(QStringLiteral("stale"));
     QTest::mouseClick(ui.gR[0], Qt::LeftButton);  // 29 November
     QTest::mouseClick(ui.gR[34], Qt::LeftButton); // 2 January
@@ -247,7 +247,7 @@ TEST_F(WindowTest, ClicksOnNeighbouringMonthsAndTheLastRowDoNothing)
 TEST_F(WindowTest, PageChangesHideThePickersAndRestoreTheSettingsTitle)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     StateColorButton* backButtons[] = {ui.sbBack2, ui.sbBack3, ui.sbBack4};
     QWidget* pages[] = {ui.tabSettings, ui.tabHelp, ui.tabAbout};
     for (std::size_t i = 0; i < std::size(pages); ++i) {
@@ -269,7 +269,7 @@ TEST_F(WindowTest, PageChangesHideThePickersAndRestoreTheSettingsTitle)
 TEST_F(WindowTest, RefreshOnAnotherPageLeavesTheFocusWhereTheUserIs)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     ui.tabCtrl->setCurrentWidget(ui.tabSettings);
     ui.edAgency->setFocus();
     ASSERT_TRUE(ui.edAgency->hasFocus());
@@ -283,7 +283,7 @@ TEST_F(WindowTest, RefreshOnAnotherPageLeavesTheFocusWhereTheUserIs)
 TEST_F(WindowTest, TodayButtonReturnsToTodayWithoutTouchingTheReturnPoint)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     QTest::keyClick(ui.gloCal, Qt::Key_PageUp);
     QTest::mouseClick(ui.bToday, Qt::LeftButton);
     EXPECT_EQ(state().CurrentDate, Today);

@@ -25,7 +25,7 @@ using records::Hours;
 TEST_F(WindowTest, MyRecordsOpensFromTheMenuAndByCtrlRForTheShownYear)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     std::vector<QString> titles;
     m_dialogHand = [&](QDialog& dialog) { titles.push_back(dialog.windowTitle()); };
     EXPECT_FALSE(w.recordsOpened());

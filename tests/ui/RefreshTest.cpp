@@ -38,7 +38,7 @@ void Refresh(TMainForm& w)
 
 void SetSwitches(TMainForm& w, bool paydays, bool debit, bool payPeriods)
 {
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     ui.swPaydays->setChecked(paydays);
     ui.swDebitDays->setChecked(debit);
     ui.swPayPeriods->setChecked(payPeriods);
@@ -48,7 +48,7 @@ void SetSwitches(TMainForm& w, bool paydays, bool debit, bool payPeriods)
 TEST_F(WindowTest, CellsShowTheSelectionAndThePlatoons)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     struct Cell {
         int index;
         TAlphaColor fill;
@@ -83,7 +83,7 @@ TEST_F(WindowTest, CellsShowTheSelectionAndThePlatoons)
 TEST_F(WindowTest, SelectedDayBeforeTheScheduleReadsAsBackgroundOnLeadingColour)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     GoTo(Day(2011, 12, 15));
     const auto cell = static_cast<std::size_t>(CellOf(state().CurrentDate));
     EXPECT_EQ(ui.gR[cell]->fillColor(), colors::Silver);
@@ -93,7 +93,7 @@ TEST_F(WindowTest, SelectedDayBeforeTheScheduleReadsAsBackgroundOnLeadingColour)
 TEST_F(WindowTest, PaydaysAreUnderlinedOnlyWhileShown)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     for (bool shown : {true, false}) {
         SCOPED_TRACE(shown);
         SetSwitches(w, shown, false, false);
@@ -106,7 +106,7 @@ TEST_F(WindowTest, PaydaysAreUnderlinedOnlyWhileShown)
 TEST_F(WindowTest, LabelSwitchesChooseTextsSizesAndNumberPlacement)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     struct Row {
         bool debit;
         bool payPeriods;
@@ -144,7 +144,7 @@ TEST_F(WindowTest, LabelSwitchesChooseTextsSizesAndNumberPlacement)
 TEST_F(WindowTest, LegendCellsShowThePlatoonLetters)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     SetSwitches(w, true, true, true);
     EXPECT_EQ(ui.gT[40]->text(), QStringLiteral("A"));
     EXPECT_EQ(ui.gT[40]->color(), colors::Red);
@@ -159,7 +159,7 @@ TEST_F(WindowTest, LegendCellsShowThePlatoonLetters)
 TEST_F(WindowTest, MonthTitleNamesTheYearOnlyOutsideTheCurrentOne)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     const std::pair<DayNumber, const char*> cases[] = {{Day(2026, 12, 10), "December"},
                                                        {Day(2026, 3, 1), "March"},
                                                        {Day(2027, 1, 10), "Jan 2027"},
@@ -176,7 +176,7 @@ TEST_F(WindowTest, WeekdayNamesComeFromTheLocale)
 {
     m_locale.ShortDayNames = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
     TMainForm& w = open(Show::No);
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     EXPECT_EQ(ui.lblDOW[0]->rawText(), QStringLiteral("So"));
     EXPECT_EQ(ui.lblDOW[6]->rawText(), QStringLiteral("Sa"));
     EXPECT_EQ(ui.lblDOW[3]->fontSize(), state().WeekdayFontSize);
@@ -185,7 +185,7 @@ TEST_F(WindowTest, WeekdayNamesComeFromTheLocale)
 TEST_F(WindowTest, StatusLineNamesTheDayItsGroupAndPayPeriod)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     ui.cbPlt->setCurrentIndex(2); // A2
     struct Case {
         DayNumber date;
@@ -211,7 +211,7 @@ TEST_F(WindowTest, StatusLineNamesTheDayItsGroupAndPayPeriod)
 TEST_F(WindowTest, TodayButtonStandsOutOnlyAwayFromToday)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     using Colors = StateColorButton::TextColors;
     const std::tuple<DayNumber, Colors, bool> cases[] = {
         {Today, {colors::Dimgray, colors::Dimgray, colors::Dimgray, colors::Blue}, false},
@@ -227,7 +227,7 @@ TEST_F(WindowTest, TodayButtonStandsOutOnlyAwayFromToday)
 TEST_F(WindowTest, BackgroundColourDecidesTextBorderAndLinkColours)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     struct Case {
         const char* name;
         TAlphaColor background;
@@ -270,7 +270,7 @@ TEST_F(WindowTest, BackgroundColourDecidesTextBorderAndLinkColours)
 TEST_F(WindowTest, TitleFollowsTheAgencyFieldAndTheGroup)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     ui.edAgency->setText(QStringLiteral("Harbour Rescue"));
     ui.cbPlt->setCurrentIndex(9); // B2
     Refresh(w);

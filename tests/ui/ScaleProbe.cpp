@@ -46,7 +46,7 @@ int main(int argc, char* argv[])
     if (!showcase)
         return 1;
     tenvik::TMainForm& window = showcase->window();
-    const tenvik::MainWidgets ui = tenvik::FindWidgets(window);
+    const tenvik::MainWidgets ui = tenvik::findWidgets(window);
     // Every kind of entry on every day shown, so that each day cell has all four marks.
     std::vector<tenvik::records::Entry> entries;
     for (const tenvik::DayNumber day : window.state().CellDates) {

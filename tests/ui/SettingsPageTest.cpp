@@ -35,7 +35,7 @@ namespace {
 
 using namespace Main;
 
-const QString SettingsTitle = QStringLiteral("Tenvik\u00AE");
+const QString settingsTitle = QStringLiteral("Tenvik\u00AE");
 constexpr TAlphaColor Aqua = 0xFF00FFFF;
 
 class SettingsWindowTest : public WindowTest {
@@ -43,7 +43,7 @@ protected:
     TMainForm& openSettings()
     {
         TMainForm& w = open();
-        const MainWidgets ui = FindWidgets(w);
+        const MainWidgets ui = findWidgets(w);
         ui.tabCtrl->setCurrentWidget(ui.tabSettings);
         return w;
     }
@@ -52,7 +52,7 @@ protected:
     void chooseColor(StateColorButton& button, const char* name)
     {
         QTest::mouseClick(&button, Qt::LeftButton);
-        ColorComboBox& list = *FindWidgets(*m_form).ccbColor;
+        ColorComboBox& list = *findWidgets(*m_form).ccbColor;
         ASSERT_TRUE(list.view()->isVisible());
         const int index = list.findText(QString::fromLatin1(name), Qt::MatchExactly | Qt::MatchCaseSensitive);
         ASSERT_GE(index, 0) << name;
@@ -64,18 +64,18 @@ protected:
     void dismissColorList(StateColorButton& button)
     {
         QTest::mouseClick(&button, Qt::LeftButton);
-        ASSERT_TRUE(FindWidgets(*m_form).ccbColor->view()->isVisible());
-        QTest::keyClick(FindWidgets(*m_form).ccbColor->view(), Qt::Key_Escape);
+        ASSERT_TRUE(findWidgets(*m_form).ccbColor->view()->isVisible());
+        QTest::keyClick(findWidgets(*m_form).ccbColor->view(), Qt::Key_Escape);
         QApplication::processEvents();
     }
 
-    void save() { QTest::mouseClick(FindWidgets(*m_form).bSave, Qt::LeftButton); }
+    void save() { QTest::mouseClick(findWidgets(*m_form).bSave, Qt::LeftButton); }
 };
 
 TEST_F(SettingsWindowTest, FirstSaveOfTheDefaultsWritesEveryKeyButTheAgencyAndShowsTheCalendar)
 {
     TMainForm& w = openSettings();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     save();
 
     EXPECT_EQ(settingsText().toStdString(), testing::DefaultSettingsFile);
@@ -87,7 +87,7 @@ TEST_F(SettingsWindowTest, FirstSaveOfTheDefaultsWritesEveryKeyButTheAgencyAndSh
 TEST_F(SettingsWindowTest, EverySettingSurvivesSaveAndRestart)
 {
     TMainForm& w = openSettings();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     ui.cbPlt->setCurrentIndex(ui.cbPlt->findText(QStringLiteral("B3")));
     for (Switch* sw : {ui.swPaydays, ui.swDebitDays, ui.swPayPeriods})
         QTest::mouseClick(sw, Qt::LeftButton);
@@ -105,7 +105,7 @@ TEST_F(SettingsWindowTest, EverySettingSurvivesSaveAndRestart)
     ASSERT_TRUE(m_reportedErrors.empty());
 
     TMainForm& again = open(Show::No);
-    const MainWidgets againUi = FindWidgets(again);
+    const MainWidgets againUi = findWidgets(again);
     EXPECT_EQ(againUi.cbPlt->currentText(), QStringLiteral("B3"));
     EXPECT_TRUE(againUi.swPaydays->isChecked());
     EXPECT_TRUE(againUi.swDebitDays->isChecked());
@@ -120,7 +120,7 @@ TEST_F(SettingsWindowTest, EverySettingSurvivesSaveAndRestart)
                                                                  {againUi.bBkGr, 0xFFFFFFF0}};
     for (const auto& [button, colour] : colours) {
         SCOPED_TRACE(button->objectName().toStdString());
-        EXPECT_EQ(state().RoleColor(ColorRoleForTag(TagOf(*button)).value()), colour);
+        EXPECT_EQ(state().roleColor(colorRoleForTag(tagOf(*button)).value()), colour);
         EXPECT_EQ(button->textColors().normal, colour);
     }
 }
@@ -130,7 +130,7 @@ TEST_F(SettingsWindowTest, EverySettingSurvivesSaveAndRestart)
 TEST_F(SettingsWindowTest, MarksSwitchAndShiftLengthAreSavedAndReadLikeTheOthers)
 {
     TMainForm& w = openSettings();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     EXPECT_TRUE(ui.swEntryMarks->isChecked());
     EXPECT_EQ(ui.spnShiftHours->value(), 24);
     EXPECT_EQ(ui.spnShiftHours->minimum(), 1);
@@ -159,13 +159,13 @@ TEST_F(SettingsWindowTest, MarksSwitchAndShiftLengthAreSavedAndReadLikeTheOthers
         << file.toStdString();
 
     TMainForm& again = open(Show::No);
-    const MainWidgets againUi = FindWidgets(again);
+    const MainWidgets againUi = findWidgets(again);
     EXPECT_FALSE(againUi.swEntryMarks->isChecked());
     EXPECT_EQ(againUi.spnShiftHours->value(), 12);
 
     writeSettings("[Config]\nEntryMarks=off\nShiftHours=72\n");
     TMainForm& unread = open();
-    const MainWidgets unreadUi = FindWidgets(unread);
+    const MainWidgets unreadUi = findWidgets(unread);
     EXPECT_TRUE(unreadUi.swEntryMarks->isChecked());
     EXPECT_EQ(unreadUi.spnShiftHours->value(), 24);
     ASSERT_TRUE(unreadUi.lblNotice->isVisible());
@@ -193,7 +193,7 @@ TEST_F(SettingsWindowTest, ColourListChangesOnlyTheRoleOfItsButtonAndOnlyForARea
         SCOPED_TRACE(c.name);
         writeSettings(std::string("[Colors]\n") + c.stored);
         TMainForm& w = openSettings();
-        const MainWidgets ui = FindWidgets(w);
+        const MainWidgets ui = findWidgets(w);
         // The list still shows the last colour chosen for another role.
         chooseColor(*ui.bBPlt, "Aqua");
         if (c.choice)
@@ -206,7 +206,7 @@ TEST_F(SettingsWindowTest, ColourListChangesOnlyTheRoleOfItsButtonAndOnlyForARea
         EXPECT_EQ(state().BPltColor, Aqua);
         EXPECT_EQ(state().XPltColor, colors::Fuchsia);
         EXPECT_TRUE(ui.ccbColor->isHidden());
-        EXPECT_EQ(ui.lblToolbar2->rawText(), SettingsTitle);
+        EXPECT_EQ(ui.lblToolbar2->rawText(), settingsTitle);
         EXPECT_EQ(ui.tabCtrl->currentWidget(), ui.tabSettings);
     }
 }
@@ -214,7 +214,7 @@ TEST_F(SettingsWindowTest, ColourListChangesOnlyTheRoleOfItsButtonAndOnlyForARea
 TEST_F(SettingsWindowTest, AnEditedColourShowsOnTheCalendarAndIsGoneAfterARestartWithoutSave)
 {
     TMainForm& w = openSettings();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     chooseColor(*ui.bBkGr, "Navy");
     EXPECT_EQ(ui.rectSettings->fillColor(), colors::White); // the page follows at the next refresh
     ui.sbBack2->click();
@@ -228,13 +228,13 @@ TEST_F(SettingsWindowTest, DoubleClickOrLongTapRevealsThePayPeriodPicker)
 {
     const std::pair<const char*, std::function<void(TMainForm&)>> reveals[] = {
         {"double-click",
-         [](TMainForm& w) { QTest::mouseDClick(FindWidgets(w).loSettings, Qt::LeftButton, {}, QPoint(300, 400)); }},
-        {"long tap", [](TMainForm& w) { emit FindWidgets(w).loSettings->longTapped(); }},
+         [](TMainForm& w) { QTest::mouseDClick(findWidgets(w).loSettings, Qt::LeftButton, {}, QPoint(300, 400)); }},
+        {"long tap", [](TMainForm& w) { emit findWidgets(w).loSettings->longTapped(); }},
     };
     for (const auto& [name, reveal] : reveals) {
         SCOPED_TRACE(name);
         TMainForm& w = openSettings();
-        const MainWidgets ui = FindWidgets(w);
+        const MainWidgets ui = findWidgets(w);
         reveal(w);
         EXPECT_FALSE(ui.dePPStart->isHidden());
         EXPECT_EQ(ui.lblToolbar2->rawText(), QString());
@@ -244,7 +244,7 @@ TEST_F(SettingsWindowTest, DoubleClickOrLongTapRevealsThePayPeriodPicker)
 TEST_F(SettingsWindowTest, PayPeriodPickerStartsFromTheDateInForceAndStoresWhatIsPicked)
 {
     TMainForm& w = openSettings();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     w.loSettingsDblClick();
     ui.dePPStart->setDayNumber(Day(2019, 6, 2)); // typed, not picked
     ui.dePPStart->openPicker();
@@ -261,24 +261,24 @@ TEST_F(SettingsWindowTest, PayPeriodPickerStartsFromTheDateInForceAndStoresWhatI
     // A colour button takes the title's place; the title is back once the list closes.
     dismissColorList(*ui.bAPlt);
     EXPECT_TRUE(ui.dePPStart->isHidden());
-    EXPECT_EQ(ui.lblToolbar2->rawText(), SettingsTitle);
+    EXPECT_EQ(ui.lblToolbar2->rawText(), settingsTitle);
 }
 
 TEST_F(SettingsWindowTest, LeavingThePageHidesBothPickersAndRestoresTheTitle)
 {
     TMainForm& w = openSettings();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     w.loSettingsDblClick();
     ui.sbBack2->click();
     EXPECT_TRUE(ui.dePPStart->isHidden());
     EXPECT_TRUE(ui.ccbColor->isHidden());
-    EXPECT_EQ(ui.lblToolbar2->rawText(), SettingsTitle);
+    EXPECT_EQ(ui.lblToolbar2->rawText(), settingsTitle);
 }
 
 TEST_F(SettingsWindowTest, SaveWritesAPayPeriodStartTypedWithoutThePicker)
 {
     TMainForm& w = openSettings();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     w.loSettingsDblClick();
     ui.dePPStart->setFocus();
     ui.dePPStart->setSelectedSection(QDateTimeEdit::YearSection);
@@ -307,7 +307,7 @@ TEST_F(SettingsWindowTest, TheFileEndsWithTheAgencyLastSaved)
         {"", "Agency=\n"},
     };
     TMainForm& w = openSettings();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     for (const Step& step : steps) {
         SCOPED_TRACE(step.typed);
         ui.tabCtrl->setCurrentWidget(ui.tabSettings);
@@ -321,7 +321,7 @@ TEST_F(SettingsWindowTest, TheFileEndsWithTheAgencyLastSaved)
     }
     // Cleared and saved, the next start shows the default again.
     TMainForm& again = open(Show::No);
-    const MainWidgets againUi = FindWidgets(again);
+    const MainWidgets againUi = findWidgets(again);
     EXPECT_EQ(againUi.edAgency->text(), QStringLiteral("Velmora Fire"));
 }
 
@@ -331,7 +331,7 @@ TEST_F(SettingsWindowTest, AnAgencyTheUserDidNotEditIsNeverRewritten)
 {
     writeSettings("[Config]\nAgency=Caf\xE9 \xA7 9\n");
     TMainForm& w = openSettings();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     EXPECT_EQ(ui.edAgency->text(), QStringLiteral("Caf\uFFFD \uFFFD 9"));
     save();
     EXPECT_TRUE(settingsText().contains("Agency=Caf\xE9 \xA7 9\n")) << settingsText().toStdString();
@@ -361,7 +361,7 @@ TEST_F(SettingsWindowTest, ThePayPeriodStartOfTheFileAndOfTheFieldAgree)
         SCOPED_TRACE(c.stored);
         writeSettings(std::string("[Config]\nPPStart=") + c.stored + "\n");
         TMainForm& w = openSettings();
-        const MainWidgets ui = FindWidgets(w);
+        const MainWidgets ui = findWidgets(w);
         EXPECT_EQ(state().PayPeriodStart, c.read);
         EXPECT_EQ(ui.dePPStart->dayNumber(), c.read);
         save();
@@ -375,7 +375,7 @@ TEST_F(SettingsWindowTest, AFailedWriteIsReportedAndLeavesThePageAndTheFileAsThe
     auto failing = std::make_shared<testing::FailingFileStore>(1);
     m_fileStore = failing;
     TMainForm& w = openSettings();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     ui.cbPlt->setCurrentIndex(ui.cbPlt->findText(QStringLiteral("B2")));
     chooseColor(*ui.bAPlt, "Maroon");
     w.loSettingsDblClick();
@@ -399,7 +399,7 @@ TEST_F(SettingsWindowTest, ASaveThatFindsTheFileBusySaysSo)
     writeSettings("[Config]\nRDO=A1\n");
     m_fileStore = std::make_shared<DiskFileStore>(std::chrono::milliseconds{50});
     TMainForm& w = openSettings();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     const QString path = configPath(QStringLiteral("Quorvell/Tenvik/Tenvik.ini"));
 
     std::promise<void> locked;
@@ -428,7 +428,7 @@ TEST_F(SettingsWindowTest, ASaveThatFindsTheFileBusySaysSo)
 TEST_F(SettingsWindowTest, AssignmentListClosedWithNoItemSelectsRdo)
 {
     TMainForm& w = openSettings();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     ui.cbPlt->setCurrentIndex(-1);
     w.cbPltClosePopup();
     EXPECT_EQ(ui.cbPlt->currentIndex(), 0);
@@ -440,7 +440,7 @@ TEST_F(SettingsWindowTest, AssignmentListClosedWithNoItemSelectsRdo)
 TEST_F(SettingsWindowTest, AgencyEditIsBoldAndOpaqueOnlyWhileFocused)
 {
     TMainForm& w = openSettings();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     const auto opacity = [&ui] {
         return qobject_cast<QGraphicsOpacityEffect*>(ui.edAgency->graphicsEffect())->opacity();
     };

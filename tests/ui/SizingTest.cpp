@@ -25,12 +25,12 @@ struct Figure {
 
 void ExpectStartupFigures(const TMainForm& w)
 {
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     const Figure figures[] = {
-        {"title bar", static_cast<float>(DockExtent(*ui.tbCalendar)), 40.0f},
-        {"month bar", static_cast<float>(DockExtent(*ui.loMonthName)), 64.0f},
-        {"weekday bar", static_cast<float>(DockExtent(*ui.loDaysOfWeek)), 40.0f},
-        {"footer", static_cast<float>(DockExtent(*ui.loFooter)), 53.333332f},
+        {"title bar", static_cast<float>(dockExtent(*ui.tbCalendar)), 40.0f},
+        {"month bar", static_cast<float>(dockExtent(*ui.loMonthName)), 64.0f},
+        {"weekday bar", static_cast<float>(dockExtent(*ui.loDaysOfWeek)), 40.0f},
+        {"footer", static_cast<float>(dockExtent(*ui.loFooter)), 53.333332f},
         {"weekday item height", ui.gloDOW->itemHeight(), 39.9f},
         {"TitleFontSize", w.state().TitleFontSize, 16.0f},
         {"MonthFontSize", w.state().MonthFontSize, 32.0f},
@@ -53,7 +53,7 @@ void ExpectStartupFigures(const TMainForm& w)
 TEST_F(WindowTest, StartupSizingAtHeight640BeforeAndAfterTheFirstShow)
 {
     TMainForm& w = open(Show::No);
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     {
         SCOPED_TRACE("before show");
         ExpectStartupFigures(w);
@@ -71,8 +71,8 @@ TEST_F(WindowTest, StartupSizingAtHeight640BeforeAndAfterTheFirstShow)
 TEST_F(WindowTest, WiderWindowChangesOnlyTheItemWidths)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
-    const float bars[] = {static_cast<float>(DockExtent(*ui.tbCalendar)), static_cast<float>(DockExtent(*ui.loFooter))};
+    const MainWidgets ui = findWidgets(w);
+    const float bars[] = {static_cast<float>(dockExtent(*ui.tbCalendar)), static_cast<float>(dockExtent(*ui.loFooter))};
     const float fonts[] = {state().TitleFontSize, state().MonthFontSize, state().WeekdayFontSize, state().DayFontSize,
                            state().StatusFontSize};
     const float itemHeight = ui.gloCal->itemHeight();
@@ -81,8 +81,8 @@ TEST_F(WindowTest, WiderWindowChangesOnlyTheItemWidths)
     w.resize(w.width() + 150, w.height());
     QApplication::processEvents();
 
-    EXPECT_EQ(static_cast<float>(DockExtent(*ui.tbCalendar)), bars[0]);
-    EXPECT_EQ(static_cast<float>(DockExtent(*ui.loFooter)), bars[1]);
+    EXPECT_EQ(static_cast<float>(dockExtent(*ui.tbCalendar)), bars[0]);
+    EXPECT_EQ(static_cast<float>(dockExtent(*ui.loFooter)), bars[1]);
     const float after[] = {state().TitleFontSize, state().MonthFontSize, state().WeekdayFontSize, state().DayFontSize,
                            state().StatusFontSize};
     EXPECT_TRUE(std::equal(std::begin(fonts), std::end(fonts), std::begin(after)));
@@ -94,7 +94,7 @@ TEST_F(WindowTest, WiderWindowChangesOnlyTheItemWidths)
 TEST_F(WindowTest, ButtonsAndFieldsOnScaledTitlesKeepTheThemeSize)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     w.resize(600, 1200);
     QApplication::processEvents();
     ASSERT_GT(state().TitleFontSize, 30.0f);
@@ -108,7 +108,7 @@ TEST_F(WindowTest, ButtonsAndFieldsOnScaledTitlesKeepTheThemeSize)
 TEST_F(WindowTest, NoQtWarningsFromTinyToLargeWindows)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     const QtWarningRecorder warnings;
     const QSize sizes[] = {{1, 1},     {5, 400},     {350, 5},   {40, 60},   {120, 200}, {200, 250},
                            {350, 640}, {2400, 1800}, {90, 2000}, {3000, 90}, {350, 640}};

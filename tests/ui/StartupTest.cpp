@@ -30,7 +30,7 @@ using namespace Main;
 TEST_F(WindowTest, FirstStartOpensTodayWithTheDefaults)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
 
     EXPECT_EQ(w.frameGeometry().size(), QSize(350, 640));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Tenvik\u00AE"));
@@ -91,7 +91,7 @@ TEST_F(WindowTest, FirstStartOpensTodayWithTheDefaults)
 TEST_F(WindowTest, EveryWidgetCarriesItsName)
 {
     TMainForm& w = open(Show::No);
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     const QWidget* named[] = {ui.tabCtrl,  ui.tabCalendar, ui.loCalendar, ui.gloCal, ui.gR[0],
                               ui.gT[41],   ui.gX[7],       ui.lblDOW[6],  ui.deDate, ui.cbPlt,
                               ui.edAgency, ui.imgHelp,     ui.imgSextant, ui.sbHelp2};
@@ -140,7 +140,7 @@ TEST_F(WindowTest, StoredSettingsReachTheWidgets)
         SCOPED_TRACE(c.name);
         writeSettings(c.ini);
         TMainForm& w = open(Show::No);
-        const MainWidgets ui = FindWidgets(w);
+        const MainWidgets ui = findWidgets(w);
         EXPECT_EQ(ui.cbPlt->currentIndex(), c.assignment);
         EXPECT_EQ(ui.lblToolbar1->rawText(), QString::fromUtf8(c.title));
         EXPECT_EQ(ui.swPaydays->isChecked(), c.paydays);
@@ -157,7 +157,7 @@ TEST_F(WindowTest, StoredPayPeriodStartReachesItsPicker)
 {
     writeSettings("[Config]\nPPStart=12/4/2011\n");
     TMainForm& w = open(Show::No);
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     EXPECT_EQ(state().PayPeriodStart, Day(2011, 12, 4));
     EXPECT_EQ(ui.dePPStart->dayNumber(), Day(2011, 12, 4));
 }
@@ -169,7 +169,7 @@ TEST_F(WindowTest, ValuesTheFileHoldsButTheWindowCannotReadAreSaid)
     // A German short date, which a US English window does not read, and a switch in words.
     writeSettings("[Config]\nShowPaydays=yes\nPPStart=20.12.2021\n[Colors]\nAPlt=Rouge\n");
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     EXPECT_EQ(state().PayPeriodStart, 44185);
     EXPECT_FALSE(ui.swPaydays->isChecked());
     ASSERT_TRUE(ui.lblNotice->isVisible());
@@ -181,7 +181,7 @@ TEST_F(WindowTest, ValuesTheFileHoldsButTheWindowCannotReadAreSaid)
     // The same date in the form Save writes now reads anywhere; a file that reads says nothing.
     writeSettings("[Config]\nShowPaydays=1\nPPStart=2021-12-20\n");
     TMainForm& again = open();
-    const MainWidgets againUi = FindWidgets(again);
+    const MainWidgets againUi = findWidgets(again);
     EXPECT_EQ(state().PayPeriodStart, Day(2021, 12, 20));
     EXPECT_FALSE(againUi.lblNotice->isVisible());
 }

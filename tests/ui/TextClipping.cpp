@@ -46,13 +46,13 @@ QRect InkOf(const DrawnText& drawn, const QWidget& widget)
         // Unclipped: drawText would cut the text at its area as the widget cuts it at its edges.
         painter.drawText(drawn.area, drawn.flags | Qt::TextDontClip, drawn.text);
     }
-    const QRect ink = InkBounds(canvas);
+    const QRect ink = inkBounds(canvas);
     return ink.isEmpty() ? QRect() : ink.translated(-pad, -pad);
 }
 
 DrawnText DrawnOn(const Text& text)
 {
-    return {text.drawnFont(), text.textArea(), text.textFlags(), DisplayLines(text.text())};
+    return {text.drawnFont(), text.textArea(), text.textFlags(), displayLines(text.text())};
 }
 
 DrawnText DrawnOn(const Label& label)
@@ -89,7 +89,7 @@ void Check(const QWidget& widget, const DrawnText& drawn, const QRect& box, std:
 
 std::vector<StrayText> TextsLeavingTheirBoxes(const TMainForm& w)
 {
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     std::vector<StrayText> strays;
     std::vector<const Label*> labels = {ui.lblToolbar1, ui.lblToolbar2,  ui.lblToolbar3,
                                         ui.lblToolbar4, ui.lblMonthName, ui.lblStatus};
@@ -107,7 +107,7 @@ std::vector<StrayText> TextsLeavingTheirBoxes(const TMainForm& w)
 
 std::vector<StrayText> MarksInTheWay(const TMainForm& w)
 {
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     std::vector<StrayText> strays;
     if (!ui.tabCalendar->isVisible())
         return strays;

@@ -103,7 +103,7 @@ protected:
     void GoTo(DayNumber date)
     {
         state().CurrentDate = date;
-        Main::UpdateView(*m_form);
+        Main::updateView(*m_form);
     }
 
     QString configPath(const QString& relative) const { return m_config.path() + u'/' + relative; }

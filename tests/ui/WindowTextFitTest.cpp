@@ -42,7 +42,7 @@ TEST_F(WindowTest, NoSizedTextLeavesItsBoxFromTheSmallestWindowToTallAndWideOnes
     recordEveryKind(Day(2026, 8, 30), Day(2026, 10, 10));
     recordEveryKind(Day(2027, 11, 28), Day(2028, 1, 8));
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     settle();
     const QSize smallest = w.minimumSize() + (w.frameGeometry().size() - w.size());
     const QSize sizes[] = {{350, 640}, {350, 1000}, {500, 900}, {260, 420}, smallest, {1400, 500}};
@@ -79,7 +79,7 @@ TEST_F(WindowTest, TallOrNarrowWindowsKeepDayNumbersMonthAndStatusWhole)
 {
     writeSettings("[Config]\nShowDebit=1\nShowPayPeriods=1\n");
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
 
     ResizeOutside(w, {350, 1000});
     GoTo(Day(2026, 12, 29));
@@ -106,7 +106,7 @@ TEST_F(WindowTest, ALongAgencyKeepsTheTitleInsideItsBar)
         SCOPED_TRACE(agency.size());
         writeSettings("[Config]\nAgency=" + agency + "\nRDO=B7\n");
         TMainForm& w = open();
-        const MainWidgets ui = FindWidgets(w);
+        const MainWidgets ui = findWidgets(w);
         for (const QSize outer : {QSize(300, 1000), QSize(350, 640)}) {
             SCOPED_TRACE(::testing::Message() << outer.width() << " x " << outer.height());
             ResizeOutside(w, outer);
@@ -119,7 +119,7 @@ TEST_F(WindowTest, ALongAgencyKeepsTheTitleInsideItsBar)
     // One typed on the Settings page, longer than any fitting could keep readable: cut
     // short on screen, whole for a screen reader.
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     ResizeOutside(w, {350, 640});
     const QString endless = QString(QStringLiteral("Ostrand Fire ")).repeated(80);
     ui.tabCtrl->setCurrentWidget(ui.tabSettings);
@@ -141,7 +141,7 @@ TEST_F(WindowTest, ALongAgencyKeepsTheTitleInsideItsBar)
 TEST_F(WindowTest, SmallestWindowKeepsTheBandsButtonsApartAndWhole)
 {
     TMainForm& w = open();
-    const MainWidgets ui = FindWidgets(w);
+    const MainWidgets ui = findWidgets(w);
     const QSize smallest = w.minimumSize();
     // In English the page tabs' captions set the width: well below the 350 it opens at.
     EXPECT_LE(smallest.width(), 280);
