@@ -4,6 +4,7 @@
 #include "records/DatabaseError.h"
 #include "records/EntryStore.h"
 #include "records/IsoDay.h"
+#include "translations/EntryEventWords.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -22,15 +23,6 @@ namespace tenvik {
 
 using records::Entry;
 using records::EntryKind;
-
-namespace {
-
-QString HoursText(records::Hours hours)
-{
-    return FromStd(records::FormatHours(hours));
-}
-
-} // namespace
 
 QString LeaveName(records::LeaveKind kind)
 {

@@ -6,6 +6,7 @@
 #include "records/EntryStore.h"
 #include "records/IsoDay.h"
 #include "records/Summary.h"
+#include "translations/EntryEventWords.h"
 #include "ui/DayEntriesDialog.h"
 
 #include <QDialogButtonBox>
@@ -22,11 +23,6 @@ namespace tenvik {
 using records::Hours;
 
 namespace {
-
-QString HoursText(Hours hours)
-{
-    return FromStd(records::FormatHours(hours));
-}
 
 QString shortDateText(int day)
 {
