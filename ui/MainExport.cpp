@@ -5,14 +5,12 @@
 #include "bridge/FilePath.h"
 #include "core/Clock.h"
 #include "export/CalendarEvents.h"
-#include "export/ICalendar.h"
 #include "export/OutputFile.h"
 #include "print/YearSheet.h"
 #include "records/DatabaseError.h"
 #include "records/EntryStore.h"
 #include "settings/SystemErrorText.h"
-#include "translations/EntryEventWords.h"
-#include "translations/EventWords.h"
+#include "translations/CalendarFile.h"
 #include "ui/Main.h"
 #include "ui/MainUnit.h"
 #include "ui/widgets/CellGrid.h"
@@ -102,7 +100,7 @@ void TMainForm::miExportCalendarClick()
     if (path.isEmpty())
         return;
     const UserProfile profile = exportedProfile(*this);
-    std::vector<DayEvent> events = EventsFor(first, last, profile, {}, TranslatedEventPhrases());
+    std::vector<records::Entry> entries;
     // Names and notes are private: the entries go into the file only when the user says so.
     if (askYesNo(tr("Add your own entries (trades, leave, extra hours and notes) to the calendar file? "
                     "Their names and notes can be read by anyone you give the file to."),
@@ -111,16 +109,13 @@ void TMainForm::miExportCalendarClick()
         if (store == nullptr)
             return;
         try {
-            const auto entries =
-                store->EntriesBetween(static_cast<int>(WholeDay(first)), static_cast<int>(WholeDay(last)));
-            AddEntryEvents(events, EntryEventTexts(entries), first, last, EntryEventCategory().toStdString());
+            entries = store->EntriesBetween(static_cast<int>(WholeDay(first)), static_cast<int>(WholeDay(last)));
         } catch (const records::DatabaseError& error) {
             reportError(tr("Your records could not be read: %1").arg(QString::fromUtf8(error.what())));
             return;
         }
     }
-    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    if (saveExport(path, ICalendarText(events, ProfileTitle(profile), now)))
+    if (saveExport(path, MakeCalendarFile(first, last, profile, {}, entries).text))
         lblNotice->showMessage(tr("Calendar saved to %1").arg(fileNameOf(path)));
 }
 
