@@ -83,6 +83,29 @@ TEST_F(WindowTest, MonthStepsKeepTheDayWhereTheMonthAllowsAndStopAtTheEnds)
     }
 }
 
+// Each window keeps its own state: a step in one leaves the other where it was, and a
+// window that closes takes nothing from the one that stays.
+TEST_F(WindowTest, TwoWindowsInOneProcessKeepTheirOwnState)
+{
+    TMainForm& first = open();
+    auto second = std::make_unique<TMainForm>(pinnedEnvironment());
+    second->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(second.get()));
+
+    QTest::mouseClick(findWidgets(*second).bNext, Qt::LeftButton);
+    EXPECT_EQ(second->state().CurrentDate, Day(2027, 1, 10));
+    EXPECT_EQ(first.state().CurrentDate, Today);
+    EXPECT_EQ(CellOf(Today), 11);
+    EXPECT_EQ(findWidgets(first).lblMonthName->rawText(), QStringLiteral("December"));
+
+    second.reset();
+    const MainWidgets ui = findWidgets(first);
+    QTest::mouseClick(ui.bPrev, Qt::LeftButton);
+    EXPECT_EQ(first.state().CurrentDate, Day(2026, 11, 10));
+    EXPECT_EQ(ui.lblMonthName->rawText(), QStringLiteral("November"));
+    EXPECT_TRUE(ui.lblStatus->rawText().startsWith(QStringLiteral("11/10/2026\r")));
+}
+
 TEST_F(WindowTest, DayKeysHomeEndAndClicksKeepTheirOwnReturnPoint)
 {
     TMainForm& w = open();

@@ -57,9 +57,10 @@ protected:
         file.write(ini.data(), static_cast<qint64>(ini.size()));
     }
 
-    TMainForm& open(Show show = Show::Yes)
+    // What the test's windows are given: today pinned, the test's locale, settings folder,
+    // file store, and hands in the place of the user's dialogs.
+    StartupEnvironment pinnedEnvironment()
     {
-        m_form.reset();
         StartupEnvironment environment;
         environment.clock = std::make_shared<FixedClock>(PinnedToday);
         environment.locale = m_locale;
@@ -79,7 +80,13 @@ protected:
             m_questionsAsked.push_back(question);
             return m_answerYes;
         };
-        m_form = std::make_unique<TMainForm>(std::move(environment));
+        return environment;
+    }
+
+    TMainForm& open(Show show = Show::Yes)
+    {
+        m_form.reset();
+        m_form = std::make_unique<TMainForm>(pinnedEnvironment());
         if (show == Show::Yes) {
             m_form->show();
             m_form->activateWindow();
