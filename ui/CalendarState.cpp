@@ -31,6 +31,15 @@ void CalendarState::SetViewDate(DayNumber date)
     CellDates = view.cellDates;
 }
 
+UserProfile CalendarState::profile() const
+{
+    UserProfile profile;
+    profile.agency = agencyText;
+    profile.group = group;
+    profile.payPeriodStart = PayPeriodStart;
+    return profile;
+}
+
 TAlphaColor& CalendarState::roleColor(ColorRole role)
 {
     return colorOfRole(*this, role);

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/DayNumber.h"
 #include "core/MonthGrid.h"
+#include "core/Profile.h"
 #include "records/Entry.h"
 #include "settings/Color.h"
 #include "settings/LocaleDate.h"
@@ -53,6 +54,16 @@ struct CalendarState {
     float LabelFontSize = 0;
     float LabelSmallFontSize = 0;
 
+    // The user's profile as the Settings page shows and edits it: the group chosen in cbPlt,
+    // edAgency's text as it stands (empty too) and the display switches. Every change of
+    // those widgets lands here at once, and the passes read it from here.
+    std::string group;
+    std::string agencyText;
+    bool showPaydays = false;    // swPaydays
+    bool showDebitDays = false;  // swDebitDays, "Show RDOs"
+    bool showPayPeriods = false; // swPayPeriods
+    bool showEntryMarks = false; // swEntryMarks
+
     // What the passes keep for their next run: the sizing's measured texts, and the cell
     // whose selection the screen reader was last told of (the pointer forgets a cell that
     // is gone).
@@ -62,6 +73,10 @@ struct CalendarState {
 
     // Clamps the date to the shown range, stores it as CurrentDate and rebuilds CellDates.
     void SetViewDate(DayNumber date);
+
+    // The profile the rules read: the group, the agency as edAgency holds it, and
+    // PayPeriodStart.
+    UserProfile profile() const;
 
     // The colour a role names.
     TAlphaColor& roleColor(ColorRole role);

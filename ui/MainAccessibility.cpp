@@ -45,7 +45,7 @@ void refreshAccessibleTexts(TMainForm& form)
     const MainWidgets& ui = widgetsOf(form);
     const CalendarState& state = form.state();
     const UserProfile profile = windowProfile(form);
-    const DaySpeech speech{form.environment().longDateLocale, TodayDate(*state.TheClock), ui.swPaydays->isChecked()};
+    const DaySpeech speech{form.environment().longDateLocale, TodayDate(*state.TheClock), state.showPaydays};
     for (int cell = 0; cell < LegendA; ++cell) {
         const DayNumber date = state.CellDates[static_cast<std::size_t>(cell)];
         setCellText(*ui.gR[static_cast<std::size_t>(cell)],

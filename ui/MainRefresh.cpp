@@ -154,12 +154,7 @@ void updateView(TMainForm& form)
 
 UserProfile windowProfile(const TMainForm& form)
 {
-    const MainWidgets& ui = widgetsOf(form);
-    UserProfile profile;
-    profile.agency = ui.edAgency->text().toStdString();
-    profile.group = ui.cbPlt->currentText().toStdString();
-    profile.payPeriodStart = form.state().PayPeriodStart;
-    return profile;
+    return form.state().profile();
 }
 
 DayMarks marksOf(const TMainForm& form, DayNumber date)
@@ -213,9 +208,8 @@ void PaintGrid(TMainForm& form)
 {
     const MainWidgets& ui = widgetsOf(form);
     const CalendarState& state = form.state();
-    const Switches on{ui.swPaydays->isChecked(), ui.swDebitDays->isChecked(), ui.swPayPeriods->isChecked(),
-                      ui.swEntryMarks->isChecked()};
-    // The widgets are asked once for the whole pass.
+    const Switches on{state.showPaydays, state.showDebitDays, state.showPayPeriods, state.showEntryMarks};
+    // The profile is built once for the whole pass.
     const UserProfile profile = windowProfile(form);
     TAlphaColor lastFill = state.BkGrColor;
     for (QWidget* widget : form.paintOrder()) {

@@ -67,8 +67,8 @@ void fitCentredLabels(TMainForm& form);
 // Beyond the length that fits at the smallest size, its end is cut off with "…".
 FittedTitle fitCalendarTitle(TMainForm& form, const QString& title);
 
-// The user's profile as the window holds it now: the group selected in cbPlt, the text of
-// edAgency as it stands (empty too), and PayPeriodStart. Built anew on every call.
+// The user's profile as the window's state holds it: the group chosen in cbPlt, the text
+// of edAgency as it stands (empty too), and PayPeriodStart.
 UserProfile windowProfile(const TMainForm& form);
 // What date means for that profile.
 DayMarks marksOf(const TMainForm& form, DayNumber date);
