@@ -173,6 +173,9 @@ private:
     // One builder per page and band; they fill the fields above and m_paintOrder.
     void buildCalendarPage();
     void buildSettingsPage();
+    void buildSettingsToolbar();
+    void buildProfileControls();
+    void buildRecordsControls();
     void buildHelpPage();
     void buildAboutPage();
     void buildExportMenu();

@@ -295,6 +295,29 @@ void TMainForm::buildSettingsPage()
 {
     tabSettings = addPage(*tabCtrl, "tabSettings", tr("Settings"));
 
+    buildSettingsToolbar();
+
+    rectSettings = addRectangle(tabSettings, "rectSettings", BackgroundWithBorder);
+    Fill(*tabSettings, rectSettings);
+    // The page scrolls when the window is lower than its controls reach.
+    auto* scroll = withName(new ScrollPage(rectSettings), "scSettings");
+    Fill(*rectSettings, scroll);
+    loSettings = withName(new TapArea, "loSettings");
+    loSettings->setLongTapEnabled(true);
+
+    buildProfileControls();
+    buildRecordsControls();
+
+    // The controls keep their places; the page below them is background to double-click.
+    const QRect controls = loSettings->childrenRect();
+    const QSize content(controls.right() + 1 + SettingsPageMargin, controls.bottom() + 1 + SettingsPageMargin);
+    loSettings->setMinimumWidth(content.width());
+    scroll->setContent(loSettings, [height = content.height()](int) { return height; });
+}
+
+// The title bar with Save, and the two pickers that lie over the title while in use.
+void TMainForm::buildSettingsToolbar()
+{
     tbSettings = withName(new QWidget(tabSettings), "tbSettings");
     dockIn(*tabSettings, tbSettings, Dock::Top, {}, ToolbarHeight);
     rectToolbar2 = addRectangle(tbSettings, "rectToolbar2", BackgroundWithBorder);
@@ -315,15 +338,11 @@ void TMainForm::buildSettingsPage()
     keepThemeFont(*dePPStart);
     dePPStart->setGeometry(QRect(QPoint(80, 10), dePPStart->sizeHint()));
     dePPStart->setAccessibleName(tr("Pay period start"));
+}
 
-    rectSettings = addRectangle(tabSettings, "rectSettings", BackgroundWithBorder);
-    Fill(*tabSettings, rectSettings);
-    // The page scrolls when the window is lower than its controls reach.
-    auto* scroll = withName(new ScrollPage(rectSettings), "scSettings");
-    Fill(*rectSettings, scroll);
-    loSettings = withName(new TapArea, "loSettings");
-    loSettings->setLongTapEnabled(true);
-
+// The user's profile: the assignment, the display switches, the five colours, the agency.
+void TMainForm::buildProfileControls()
+{
     lblPlatoon = addSettingLabel(*loSettings, "lblPlatoon", tr("Assignment"), {8, 16}, false);
     cbPlt = withName(new ComboBox(loSettings), "cbPlt");
     cbPlt->setGeometry(150, 12, 67, 32);
@@ -367,7 +386,11 @@ void TMainForm::buildSettingsPage()
     bPPStart->setCursor(Qt::PointingHandCursor);
     bPPStart->setAccessibleName(tr("Change the pay-period start"));
     bPPStart->setGeometry(QRect(QPoint(16, 320), bPPStart->sizeHint()));
+}
 
+// What the user's records use: the entry marks and the length of one shift.
+void TMainForm::buildRecordsControls()
+{
     // Below the controls of old, which keep their places.
     lblEntryMarks = addSettingLabel(*loSettings, "lblEntryMarks", tr("Entry Marks"), {8, 360}, true);
     swEntryMarks = addSwitch(*loSettings, "swEntryMarks", tr("Entry Marks"), {152, 360});
@@ -383,12 +406,6 @@ void TMainForm::buildSettingsPage()
         tr("The hours of one shift: what a new trade starts with and what the summary counts for a day on duty"));
     spnShiftHours->setGeometry(QRect(QPoint(150, 396), QSize(std::max(67, spnShiftHours->sizeHint().width()), 32)));
     lblShiftHours->setBuddy(spnShiftHours);
-
-    // The controls keep their places; the page below them is background to double-click.
-    const QRect controls = loSettings->childrenRect();
-    const QSize content(controls.right() + 1 + SettingsPageMargin, controls.bottom() + 1 + SettingsPageMargin);
-    loSettings->setMinimumWidth(content.width());
-    scroll->setContent(loSettings, [height = content.height()](int) { return height; });
 }
 
 void TMainForm::buildHelpPage()
