@@ -136,6 +136,16 @@ DayEntriesDialog::DayEntriesDialog(records::EntryStore& store, int day, const QS
     //: The title of the day's entries; %1 the date
     setWindowTitle(tr("Entries for %1").arg(dayTitle));
 
+    buildFields();
+    buildLayout();
+    bindHandlers();
+
+    reload(0);
+    cbKind->setFocus();
+}
+
+void DayEntriesDialog::buildFields()
+{
     lstEntries = new QListWidget(this);
     lstEntries->setObjectName(QStringLiteral("lstEntries"));
     lstEntries->setAccessibleName(tr("Entries of the day"));
@@ -193,7 +203,11 @@ DayEntriesDialog::DayEntriesDialog(records::EntryStore& store, int day, const QS
     lblProblem->setWordWrap(true);
     lblProblem->setStyleSheet(QStringLiteral("color: #B00020; font-weight: bold"));
     lblProblem->hide();
+}
 
+// The form's rows under the list, the problem line, and the buttons at the foot.
+void DayEntriesDialog::buildLayout()
+{
     m_form = new QFormLayout;
     m_form->addRow(tr("&Kind:"), cbKind);
     m_form->addRow(tr("&Trade:"), cbDirection);
@@ -230,7 +244,10 @@ DayEntriesDialog::DayEntriesDialog(records::EntryStore& store, int day, const QS
     layout->addLayout(m_form);
     layout->addWidget(lblProblem);
     layout->addLayout(buttons);
+}
 
+void DayEntriesDialog::bindHandlers()
+{
     connect(lstEntries, &QListWidget::currentRowChanged, this, &DayEntriesDialog::lstEntriesChange);
     connect(cbKind, &QComboBox::currentIndexChanged, this, &DayEntriesDialog::cbKindChange);
     connect(cbDirection, &QComboBox::currentIndexChanged, this, [this] { refreshPaysBack(std::nullopt); });
@@ -248,9 +265,6 @@ DayEntriesDialog::DayEntriesDialog(records::EntryStore& store, int day, const QS
                 bAddClick();
         });
     }
-
-    reload(0);
-    cbKind->setFocus();
 }
 
 void DayEntriesDialog::reload(std::int64_t select)

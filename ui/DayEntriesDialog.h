@@ -73,6 +73,11 @@ public:
     void bDeleteClick();
 
 private:
+    // The constructor's steps: the fields (each named as its objectName), their layout,
+    // and the handlers connected to their signals.
+    void buildFields();
+    void buildLayout();
+    void bindHandlers();
     // The entry the fields describe; nothing (and the problem shown) when the hours are no number.
     std::optional<records::Entry> fieldsEntry();
     void showEntry(const records::Entry& entry);
