@@ -13,7 +13,7 @@ void ReportFirstFrameWhenAsked(QWidget& window)
     const int descriptor = qEnvironmentVariableIntValue(FirstFrameReportVariable, &ok);
     if (!ok || descriptor < 0)
         return;
-    AfterFirstFrame(window, [descriptor] {
+    afterFirstFrame(window, [descriptor] {
         QFile out;
         if (out.open(descriptor, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
             out.write("frame\n");

@@ -25,6 +25,7 @@
 #include "records/EntriesCsv.h"
 #include "records/RecordsFile.h"
 #include "settings/SettingsFolder.h"
+#include "translations/CalendarFile.h"
 #include "translations/EventWords.h"
 #include "translations/Translations.h"
 
@@ -309,16 +310,14 @@ int Export(const ExportCommand& command, const QString& language)
 
     int status = 0;
     if (request.calendar) {
-        auto events = EventsFor(request.from, request.to, profile, request.kinds, TranslatedEventPhrases());
-        if (request.withEntries) {
-            AddEntryEvents(events, EntryEventTexts(entries), request.from, request.to,
-                           EntryEventCategory().toStdString());
-        }
-        const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-        if (Write(command.icsName, ICalendarText(events, ProfileTitle(profile), now), store))
+        std::span<const records::Entry> fileEntries;
+        if (request.withEntries)
+            fileEntries = entries;
+        const CalendarFile file = MakeCalendarFile(request.from, request.to, profile, request.kinds, fileEntries);
+        if (Write(command.icsName, file.text, store))
             Print(summary,
                   QCoreApplication::translate("tenvik-export", "%1: %2, %3 to %4\n")
-                      .arg(ShownName(command.icsName), EventCount(events.size()), IsoText(request.from),
+                      .arg(ShownName(command.icsName), EventCount(file.events.size()), IsoText(request.from),
                            IsoText(request.to)));
         else
             status = ExitFailure;

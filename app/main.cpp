@@ -60,7 +60,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // Before the first text is made: the window reads its texts once, as it is built.
     const tenvik::Translations translations(QLocale::system());
-    tenvik::SetApplicationIdentity();
+    tenvik::setApplicationIdentity();
     if (const auto exitCode = AnswerCommandLine(QCoreApplication::arguments()))
         return *exitCode;
 
@@ -77,7 +77,7 @@ int main(int argc, char* argv[])
     };
 
     tenvik::TMainForm window(std::move(environment));
-    tenvik::CompleteIconAfterFirstFrame(window);
+    tenvik::completeIconAfterFirstFrame(window);
     tenvik::ReportFirstFrameWhenAsked(window);
     window.show();
     return QApplication::exec();

@@ -7,8 +7,8 @@
 #include "settings/LocaleDate.h"
 #include "ui/Main.h"
 #include "ui/MainGeometry.h"
-#include "ui/MainState.h"
 #include "ui/MainUnit.h"
+#include "ui/WindowWidgets.h"
 #include "ui/widgets/Switch.h"
 
 #include <QApplication>
@@ -47,11 +47,12 @@ struct CalendarWindow {
     CalendarWindow()
     {
         form = std::make_unique<TMainForm>(PinnedEnvironment(config));
-        form->swPaydays->setChecked(true);
-        form->swDebitDays->setChecked(true);
-        form->swPayPeriods->setChecked(true);
+        const MainWidgets ui = findWidgets(*form);
+        ui.swPaydays->setChecked(true);
+        ui.swDebitDays->setChecked(true);
+        ui.swPayPeriods->setChecked(true);
         form->show();
-        Main::RefreshAll();
+        Main::RefreshAll(*form);
         QApplication::processEvents();
     }
 };
@@ -83,7 +84,7 @@ void BM_RefreshAll(benchmark::State& state)
 {
     CalendarWindow window;
     for (auto _ : state)
-        Main::RefreshAll();
+        Main::RefreshAll(*window.form);
 }
 BENCHMARK(BM_RefreshAll)->Unit(benchmark::kMicrosecond);
 

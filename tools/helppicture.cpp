@@ -12,9 +12,9 @@
 #include "tools/PictureTool.h"
 #include "ui/Main.h"
 #include "ui/MainAccessibility.h"
-#include "ui/MainState.h"
 #include "ui/MainUnit.h"
 #include "ui/PaintTags.h"
+#include "ui/WindowWidgets.h"
 #include "ui/widgets/ComboBox.h"
 #include "ui/widgets/DateEdit.h"
 #include "ui/widgets/DayCell.h"
@@ -45,6 +45,8 @@
 
 namespace {
 
+using tenvik::findWidgets;
+using tenvik::MainWidgets;
 using tenvik::TMainForm;
 
 // The picture the Help page shows, in pixels; the page is drawn at twice its size below a
@@ -184,7 +186,8 @@ qreal LabelPixelsFor(const QStringList& column, qreal columnWidth)
 
 QImage HelpPicture(TMainForm& w)
 {
-    QWidget& page = *w.tabSettings;
+    const MainWidgets ui = findWidgets(w);
+    QWidget& page = *ui.tabSettings;
     QImage picture(PictureSize, QImage::Format_ARGB32);
     picture.fill(Qt::white);
     {
@@ -198,22 +201,22 @@ QImage HelpPicture(TMainForm& w)
         return local.right() * PageScale;
     };
     const qreal columnX = ColumnGap
-        + std::max({right(*w.cbPlt), right(*w.swPaydays), right(*w.swDebitDays), right(*w.swPayPeriods),
-                    right(*w.bXPlt), right(*w.bBkGr), right(*w.swEntryMarks), right(*w.spnShiftHours)});
+        + std::max({right(*ui.cbPlt), right(*ui.swPaydays), right(*ui.swDebitDays), right(*ui.swPayPeriods),
+                    right(*ui.bXPlt), right(*ui.bBkGr), right(*ui.swEntryMarks), right(*ui.spnShiftHours)});
     struct RowCallout {
         const QWidget* control;
         QString text;
         QColor colour;
     };
     const std::vector<RowCallout> rows = {
-        {w.cbPlt, Translated(QT_TRANSLATE_NOOP("HelpPicture", "Shift Assignment")), callout::ShiftAssignment},
-        {w.swPaydays, Translated(QT_TRANSLATE_NOOP("HelpPicture", "Show Paydays")), callout::ShowPaydays},
-        {w.swDebitDays, Translated(QT_TRANSLATE_NOOP("HelpPicture", "Show RDO")), callout::ShowRdo},
-        {w.swPayPeriods, Translated(QT_TRANSLATE_NOOP("HelpPicture", "Show Pay Periods")), callout::ShowPayPeriods},
-        {w.bXPlt, Translated(QT_TRANSLATE_NOOP("HelpPicture", "RDO Color")), callout::RdoColor},
-        {w.bBkGr, Translated(QT_TRANSLATE_NOOP("HelpPicture", "Background")), callout::Background},
-        {w.swEntryMarks, Translated(QT_TRANSLATE_NOOP("HelpPicture", "Show Entry Marks")), callout::EntryMarks},
-        {w.spnShiftHours, Translated(QT_TRANSLATE_NOOP("HelpPicture", "Shift Length")), callout::ShiftHours},
+        {ui.cbPlt, Translated(QT_TRANSLATE_NOOP("HelpPicture", "Shift Assignment")), callout::ShiftAssignment},
+        {ui.swPaydays, Translated(QT_TRANSLATE_NOOP("HelpPicture", "Show Paydays")), callout::ShowPaydays},
+        {ui.swDebitDays, Translated(QT_TRANSLATE_NOOP("HelpPicture", "Show RDO")), callout::ShowRdo},
+        {ui.swPayPeriods, Translated(QT_TRANSLATE_NOOP("HelpPicture", "Show Pay Periods")), callout::ShowPayPeriods},
+        {ui.bXPlt, Translated(QT_TRANSLATE_NOOP("HelpPicture", "RDO Color")), callout::RdoColor},
+        {ui.bBkGr, Translated(QT_TRANSLATE_NOOP("HelpPicture", "Background")), callout::Background},
+        {ui.swEntryMarks, Translated(QT_TRANSLATE_NOOP("HelpPicture", "Show Entry Marks")), callout::EntryMarks},
+        {ui.spnShiftHours, Translated(QT_TRANSLATE_NOOP("HelpPicture", "Shift Length")), callout::ShiftHours},
     };
     const QString crewColors = Translated(QT_TRANSLATE_NOOP("HelpPicture", "Crew Colors"));
     const QString saveText = Translated(QT_TRANSLATE_NOOP("HelpPicture", "Save"));
@@ -226,13 +229,13 @@ QImage HelpPicture(TMainForm& w)
     // The leading / trailing label lies between the rows of the buttons and of the agency
     // field, so it may start right of those, left of the column; in a longer language it,
     // too, may set the size.
-    const qreal ldTrX = ColumnGap + std::max(right(*w.bBkGr), right(*w.edAgency));
+    const qreal ldTrX = ColumnGap + std::max(right(*ui.bBkGr), right(*ui.edAgency));
     const qreal labelPixels = std::min(LabelPixelsFor(column, PictureSize.width() - columnX - margin),
                                        LabelPixelsFor({ldTrText}, PictureSize.width() - ldTrX - margin));
     CalloutPainter draw(picture, page, labelPixels);
 
     // Save, above the page.
-    const QRectF save = draw.on(*w.bSave);
+    const QRectF save = draw.on(*ui.bSave);
     const QRectF saveLabel =
         draw.label(saveText, callout::Save, QPointF(save.center().x(), TopBand / 2.0 - 6), Qt::AlignHCenter);
     draw.leader(
@@ -249,9 +252,9 @@ QImage HelpPicture(TMainForm& w)
 
     // Crew colours: one label for A and B, its line running between the switches and the
     // colour buttons and dropping onto both.
-    const QRectF a = draw.on(*w.bAPlt);
-    const QRectF b = draw.on(*w.bBPlt);
-    const qreal crewY = (draw.on(*w.swPayPeriods).bottom() + a.top()) / 2;
+    const QRectF a = draw.on(*ui.bAPlt);
+    const QRectF b = draw.on(*ui.bBPlt);
+    const qreal crewY = (draw.on(*ui.swPayPeriods).bottom() + a.top()) / 2;
     draw.label(crewColors, callout::CrewColors, QPointF(columnX, crewY), Qt::AlignLeft);
     draw.leader({QPointF(columnX - GapToLabel, crewY), QPointF(a.center().x(), crewY),
                  QPointF(a.center().x(), a.top() - GapToControl)},
@@ -261,7 +264,7 @@ QImage HelpPicture(TMainForm& w)
 
     // Title: the agency field names the calendar's title bar; its label sits beside it, as
     // the rows' do, since the pay-period link takes the room below it.
-    const QRectF agency = draw.on(*w.edAgency);
+    const QRectF agency = draw.on(*ui.edAgency);
     draw.label(titleText, callout::Title, QPointF(columnX, agency.center().y()), Qt::AlignLeft);
     draw.leader({QPointF(columnX - GapToLabel, agency.center().y()),
                  QPointF(agency.right() + GapToControl, agency.center().y())},
@@ -270,7 +273,7 @@ QImage HelpPicture(TMainForm& w)
     // Leading / trailing colour: its button is boxed in by the others, so its label sits
     // between the background's and the title's, and its line runs below the buttons and
     // rises onto it.
-    const QRectF ldTr = draw.on(*w.bLdTr);
+    const QRectF ldTr = draw.on(*ui.bLdTr);
     const qreal ldTrY = (ldTr.bottom() + agency.top()) / 2;
     draw.label(ldTrText, callout::LeadingTrailing, QPointF(ldTrX, ldTrY), Qt::AlignLeft);
     draw.leader({QPointF(ldTrX - GapToLabel, ldTrY), QPointF(ldTr.center().x(), ldTrY),
@@ -329,7 +332,7 @@ struct KeyEntry {
 
 class CalendarKey {
 public:
-    explicit CalendarKey(TMainForm& w) : m_w(w), m_page(*w.tabCalendar) {}
+    explicit CalendarKey(TMainForm& w) : m_w(w), m_ui(findWidgets(w)), m_page(*m_ui.tabCalendar) {}
 
     QImage draw()
     {
@@ -404,29 +407,29 @@ private:
     // left and the label at the bottom right, so that it hides neither.
     QPointF besideCell(int cell) const
     {
-        const QRectF r = on(*m_w.gR[static_cast<std::size_t>(cell)]);
+        const QRectF r = on(*m_ui.gR[static_cast<std::size_t>(cell)]);
         return {r.right(), r.center().y()};
     }
 
     // The first day of the month shown that matches, away from where the menu is drawn.
     std::optional<int> firstCell(const std::function<bool(const tenvik::DayMarks&, int cell)>& matches) const
     {
-        using namespace tenvik::Main;
-        for (int cell = 0; cell <= LastDayCell; ++cell) {
-            const tenvik::DayNumber day = CellDates[static_cast<std::size_t>(cell)];
-            if (!tenvik::SameMonthNumber(day, CurrentDate) || tenvik::SameDay(day, CurrentDate)
-                || on(*m_w.gR[static_cast<std::size_t>(cell)]).intersects(menuRect()))
+        const tenvik::CalendarState& state = m_w.state();
+        for (int cell = 0; cell <= tenvik::Main::LastDayCell; ++cell) {
+            const tenvik::DayNumber day = state.CellDates[static_cast<std::size_t>(cell)];
+            if (!tenvik::SameMonthNumber(day, state.CurrentDate) || tenvik::SameDay(day, state.CurrentDate)
+                || on(*m_ui.gR[static_cast<std::size_t>(cell)]).intersects(menuRect()))
                 continue;
-            if (matches(MarksOf(day), cell))
+            if (matches(tenvik::Main::marksOf(m_w, day), cell))
                 return cell;
         }
         return std::nullopt;
     }
 
-    static int cellOf(int dayOfDecember)
+    int cellOf(int dayOfDecember) const
     {
         const tenvik::DayNumber day = tenvik::EncodeDate(2026, 12, dayOfDecember);
-        const auto& dates = tenvik::Main::CellDates;
+        const auto& dates = m_w.state().CellDates;
         return static_cast<int>(std::find(dates.begin(), dates.end(), day) - dates.begin());
     }
 
@@ -469,8 +472,8 @@ private:
 
         // The labels in the corners: the mark goes left of the label's line.
         const auto beforeLabelLine = [&](int cell, int linesFromBottom) {
-            const QRectF r = on(*m_w.gR[static_cast<std::size_t>(cell)]);
-            const qreal line = m_w.gX[static_cast<std::size_t>(cell)]->fontSize() * PageScale * 1.2;
+            const QRectF r = on(*m_ui.gR[static_cast<std::size_t>(cell)]);
+            const qreal line = m_ui.gX[static_cast<std::size_t>(cell)]->fontSize() * PageScale * 1.2;
             return QPointF(r.left() + MarkRadius + 4, r.bottom() - 4 - line * (linesFromBottom + 0.5));
         };
         if (const std::optional<int> cell = pick([&](const DayMarks& m) { return plain(m); })) {
@@ -486,30 +489,30 @@ private:
 
         for (const MarkedDay& marked : MarkedDays)
             addCell(cellOf(marked.day), marked.text);
-        addCell(tenvik::Main::SelectedCell(),
+        addCell(tenvik::Main::selectedCell(m_w.state()),
                 QT_TRANSLATE_NOOP("HelpPicture", "The selected day, filled with its colour"));
         // A day of the month before with no pay-period label in the way.
         for (int cell = 0; cell < tenvik::GridColumns; ++cell) {
-            const tenvik::DayNumber day = tenvik::Main::CellDates[static_cast<std::size_t>(cell)];
-            if (!tenvik::SameMonthNumber(day, tenvik::Main::CurrentDate)
-                && !tenvik::Main::MarksOf(day).payPeriodStart) {
+            const tenvik::DayNumber day = m_w.state().CellDates[static_cast<std::size_t>(cell)];
+            if (!tenvik::SameMonthNumber(day, m_w.state().CurrentDate)
+                && !tenvik::Main::marksOf(m_w, day).payPeriodStart) {
                 addCell(cell, QT_TRANSLATE_NOOP("HelpPicture", "Days of the months before and after"));
                 break;
             }
         }
         m_entries.push_back({besideCell(tenvik::Main::LegendA),
                              Translated(QT_TRANSLATE_NOOP("HelpPicture", "The legend: the A and B colours"))});
-        addControl(*m_w.lblStatus,
+        addControl(*m_ui.lblStatus,
                    QT_TRANSLATE_NOOP("HelpPicture",
                                      "Status line: the selected day's date, the pay period that begins "
                                      "on it, its RDO group, and * on your RDO"));
         // Right of the line's date, between it and the date field.
-        const QRectF status = on(*m_w.lblStatus);
-        const QString firstLine = m_w.lblStatus->text().section(u'\n', 0, 0);
-        const qreal dateWidth = QFontMetricsF(m_w.lblStatus->font()).horizontalAdvance(firstLine) * PageScale;
+        const QRectF status = on(*m_ui.lblStatus);
+        const QString firstLine = m_ui.lblStatus->text().section(u'\n', 0, 0);
+        const qreal dateWidth = QFontMetricsF(m_ui.lblStatus->font()).horizontalAdvance(firstLine) * PageScale;
         m_entries.back().mark = QPointF(status.center().x() + dateWidth / 2 + MarkRadius + 6, status.center().y());
-        addControl(*m_w.bToday, QT_TRANSLATE_NOOP("HelpPicture", "Today: back to today"));
-        addControl(*m_w.deDate, QT_TRANSLATE_NOOP("HelpPicture", "Go to any date from 1901 to 2060"));
+        addControl(*m_ui.bToday, QT_TRANSLATE_NOOP("HelpPicture", "Today: back to today"));
+        addControl(*m_ui.deDate, QT_TRANSLATE_NOOP("HelpPicture", "Go to any date from 1901 to 2060"));
         m_entries.push_back({menuRect().topRight() + QPointF(-MarkRadius, 0),
                              Translated(QT_TRANSLATE_NOOP("HelpPicture",
                                                           "Right-click a day: Export to Calendar\u2026 "
@@ -520,7 +523,7 @@ private:
     // The right-click menu, as it opens over the grid from the middle of a day.
     QImage menuPicture() const
     {
-        QMenu& menu = *m_w.pmCalendar;
+        QMenu& menu = *m_ui.pmCalendar;
         menu.ensurePolished();
         menu.adjustSize();
         QImage image(menu.size() * PageScale, QImage::Format_ARGB32_Premultiplied);
@@ -533,7 +536,7 @@ private:
 
     QRectF menuRect() const
     {
-        const QRectF from = on(*m_w.gR[MenuCell]);
+        const QRectF from = on(*m_ui.gR[MenuCell]);
         return QRectF(from.center(), QSizeF(menuPicture().size()));
     }
 
@@ -569,6 +572,7 @@ private:
     static constexpr int MenuCell = 29; // row 4: the menu opens from the middle of this day
 
     TMainForm& m_w;
+    MainWidgets m_ui;
     QWidget& m_page;
     QPointF m_pageOrigin;
     std::vector<KeyEntry> m_entries;
@@ -583,6 +587,7 @@ int main(int argc, char* argv[])
     if (!tool)
         return exitCode;
     TMainForm& window = tool->window();
+    const MainWidgets ui = findWidgets(window);
     const QString& output = tool->outputs()[0];
     const QString& calendarOutput = tool->outputs()[1];
     if (!tool->showcase().recordEntries(MarkedDayEntries()))
@@ -594,16 +599,16 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    window.tabCtrl->setCurrentWidget(window.tabSettings);
+    ui.tabCtrl->setCurrentWidget(ui.tabSettings);
     // The page takes the picture's whole width at twice its size; the window is made as
     // much wider as that needs, which only widens the free room right of the controls.
     const QSize page(static_cast<int>(PictureSize.width() / PageScale),
                      static_cast<int>((PictureSize.height() - TopBand) / PageScale));
-    window.resize(window.size() + page - window.tabSettings->size());
+    window.resize(window.size() + page - ui.tabSettings->size());
     QApplication::processEvents();
-    if (window.tabSettings->size() != page) {
-        std::fprintf(stderr, "the Settings page came out %d x %d, not %d x %d\n", window.tabSettings->width(),
-                     window.tabSettings->height(), page.width(), page.height());
+    if (ui.tabSettings->size() != page) {
+        std::fprintf(stderr, "the Settings page came out %d x %d, not %d x %d\n", ui.tabSettings->width(),
+                     ui.tabSettings->height(), page.width(), page.height());
         return 1;
     }
 

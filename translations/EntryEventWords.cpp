@@ -11,11 +11,6 @@ namespace {
 using records::Entry;
 using records::EntryKind;
 
-QString HoursText(records::Hours hours)
-{
-    return FromStd(records::FormatHours(hours));
-}
-
 QString LeaveName(records::LeaveKind kind)
 {
     switch (kind) {
@@ -61,6 +56,11 @@ QString EntryTitle(const Entry& entry)
 }
 
 } // namespace
+
+QString HoursText(records::Hours hours)
+{
+    return FromStd(records::FormatHours(hours));
+}
 
 std::vector<EntryEventText> EntryEventTexts(std::span<const Entry> entries)
 {

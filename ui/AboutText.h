@@ -14,7 +14,7 @@ inline constexpr const char* SupportAddress = "support@tenvik.example.org";
 
 // Ten lines; the program's line break is a lone carriage return. Each line is translated
 // on its own, so no translation can lose a line break.
-inline QString AboutText()
+inline QString aboutText()
 {
     return QCoreApplication::translate("tenvik::TMainForm", "Tenvik for Ostrand Fire v%1")
                .arg(QString::fromLatin1(ProgramVersion))
@@ -31,12 +31,12 @@ inline QString AboutText()
         + QStringLiteral("\rhttp://") + QString::fromLatin1(WebHost);
 }
 
-inline QString IssuesLinkCaption()
+inline QString issuesLinkCaption()
 {
     return QString::fromLatin1(WebHost) + QStringLiteral("/issues.htm");
 }
 
-inline QString SupportLinkCaption()
+inline QString supportLinkCaption()
 {
     //: The caption of the support address, "email: support@..."
     return QCoreApplication::translate("tenvik::TMainForm", "email: ") + QString::fromLatin1(SupportAddress);

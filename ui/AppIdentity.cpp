@@ -9,7 +9,7 @@
 
 // The icons are compiled into a static library; naming them here keeps the linker from
 // dropping them.
-static void InitIconResources()
+static void initIconResources()
 {
     Q_INIT_RESOURCE(icons);
 }
@@ -23,9 +23,9 @@ constexpr int LargestTaskBarSize = 64;
 
 } // namespace
 
-QIcon ApplicationIcon(IconSizes sizes)
+QIcon applicationIcon(IconSizes sizes)
 {
-    static const bool registered = (InitIconResources(), true);
+    static const bool registered = (initIconResources(), true);
     Q_UNUSED(registered);
     QIcon icon;
     for (int size : IconSizeList) {
@@ -36,18 +36,18 @@ QIcon ApplicationIcon(IconSizes sizes)
     return icon;
 }
 
-void CompleteIconAfterFirstFrame(QWidget& window)
+void completeIconAfterFirstFrame(QWidget& window)
 {
-    AfterFirstFrame(window, [] { QApplication::setWindowIcon(ApplicationIcon(IconSizes::All)); });
+    afterFirstFrame(window, [] { QApplication::setWindowIcon(applicationIcon(IconSizes::All)); });
 }
 
-void SetApplicationIdentity()
+void setApplicationIdentity()
 {
     QApplication::setApplicationName(QString::fromLatin1(ApplicationName));
     QApplication::setOrganizationName(QString::fromLatin1(OrganizationName));
     QApplication::setApplicationDisplayName(QString::fromUtf8(ApplicationDisplayName));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopFileId));
-    QApplication::setWindowIcon(ApplicationIcon(IconSizes::TaskBar));
+    QApplication::setWindowIcon(applicationIcon(IconSizes::TaskBar));
 }
 
 } // namespace tenvik

@@ -22,17 +22,17 @@ inline constexpr const char* DesktopFileId = "org.example.Tenvik";
 enum class IconSizes { TaskBar, All };
 
 // The calendar icon from the program's resources.
-QIcon ApplicationIcon(IconSizes sizes = IconSizes::All);
+QIcon applicationIcon(IconSizes sizes = IconSizes::All);
 
 // Names the application and gives every window the task-bar sizes of the icon; call once,
 // after the QApplication and before the window. The settings folder does not follow these
 // names: it is found by FindSettingsPath, so it stays Quorvell/Tenvik whatever Qt is told.
-void SetApplicationIdentity();
+void setApplicationIdentity();
 
 // Gives the application the large icon sizes too, once the window's first frame is on the
 // screen. Decoding them and handing their pixels to the window system (over 300 KB) before
 // the window first shows would delay it by several milliseconds for a picture no task bar
 // draws at that moment.
-void CompleteIconAfterFirstFrame(QWidget& window);
+void completeIconAfterFirstFrame(QWidget& window);
 
 } // namespace tenvik

@@ -24,7 +24,7 @@ inline constexpr std::array<ColorButtonTag, 5> ColorButtonTags = {{
     {ColorRole::BkGr, 7},
 }};
 
-constexpr int TagForColorRole(ColorRole role)
+constexpr int tagForColorRole(ColorRole role)
 {
     for (const ColorButtonTag& button : ColorButtonTags) {
         if (button.role == role)
@@ -34,7 +34,7 @@ constexpr int TagForColorRole(ColorRole role)
 }
 
 // The role a button tag names, or nothing for any other tag.
-constexpr std::optional<ColorRole> ColorRoleForTag(int tag)
+constexpr std::optional<ColorRole> colorRoleForTag(int tag)
 {
     for (const ColorButtonTag& button : ColorButtonTags) {
         if (button.tag == tag)

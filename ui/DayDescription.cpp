@@ -7,7 +7,6 @@
 #include "settings/Color.h"
 #include "ui/DayEntriesDialog.h"
 #include "ui/Main.h"
-#include "ui/MainState.h"
 #include "ui/MainUnit.h"
 #include "ui/widgets/ColorNames.h"
 #include "ui/widgets/Switch.h"
@@ -17,7 +16,7 @@
 namespace tenvik::Main {
 namespace {
 
-QString PlatoonName(ShiftCode platoon)
+QString platoonName(ShiftCode platoon)
 {
     return platoon == ShiftCode::A ? TMainForm::tr("A platoon") : TMainForm::tr("B platoon");
 }
@@ -26,7 +25,7 @@ constexpr qsizetype SpokenTextLength = 60;
 
 } // namespace
 
-QString ShortenedForSpeech(const QString& text)
+QString shortenedForSpeech(const QString& text)
 {
     const QString simple = text.simplified();
     if (simple.size() <= SpokenTextLength)
@@ -38,17 +37,17 @@ QString ShortenedForSpeech(const QString& text)
     return simple.left(end) + QChar(0x2026);
 }
 
-QString DayDescription(DayNumber date, const DayMarks& marks, std::span<const records::Entry> entries)
+QString dayDescription(const DaySpeech& speech, DayNumber date, const DayMarks& marks,
+                       std::span<const records::Entry> entries)
 {
-    const TMainForm& form = *MainForm;
     QStringList parts;
-    parts << form.environment().longDateLocale.toString(DayNumberToQDate(date), QLocale::LongFormat);
-    if (SameDay(date, TodayDate(*TheClock)))
+    parts << speech.longDates.toString(DayNumberToQDate(date), QLocale::LongFormat);
+    if (SameDay(date, speech.today))
         //: Said of the day that is today, after its date
         parts << TMainForm::tr("today");
     // Before the schedule begins no platoon is said.
     if (marks.platoon == ShiftCode::A || marks.platoon == ShiftCode::B)
-        parts << PlatoonName(marks.platoon);
+        parts << platoonName(marks.platoon);
     if (marks.ownRdo)
         parts << TMainForm::tr("your RDO");
     if (!marks.rdoGroup.empty())
@@ -56,7 +55,7 @@ QString DayDescription(DayNumber date, const DayMarks& marks, std::span<const re
         parts << TMainForm::tr("RDO group %1").arg(FromStd(marks.rdoGroup));
     // Paydays are left unsaid while the user hides them, as the grid hides them; the
     // group and the pay period are said always, as the status line shows them always.
-    if (form.swPaydays->isChecked() && marks.payday)
+    if (speech.paydaysShown && marks.payday)
         parts << TMainForm::tr("payday");
     if (marks.payPeriodStart)
         //: %1: the number of the pay period, 1 to 26
@@ -66,17 +65,16 @@ QString DayDescription(DayNumber date, const DayMarks& marks, std::span<const re
         if (entry.day != day)
             continue;
         records::Entry said = entry;
-        said.text = ShortenedForSpeech(QString::fromStdString(entry.text)).toStdString();
-        parts << EntryLine(said);
+        said.text = shortenedForSpeech(QString::fromStdString(entry.text)).toStdString();
+        parts << entryLine(said);
     }
     return parts.join(QStringLiteral(", "));
 }
 
-QString LegendDescription(ShiftCode platoon)
+QString legendDescription(ShiftCode platoon, TAlphaColor color)
 {
-    const TAlphaColor color = platoon == ShiftCode::A ? APltColor : BPltColor;
     //: A legend cell read aloud. %1: "A platoon" or "B platoon", %2: the name of its colour
-    return TMainForm::tr("Legend: %1, %2").arg(PlatoonName(platoon), ColorDisplayName(color));
+    return TMainForm::tr("Legend: %1, %2").arg(platoonName(platoon), colorDisplayName(color));
 }
 
 } // namespace tenvik::Main

@@ -4,14 +4,24 @@
 #include "core/DayNumber.h"
 #include "core/Rotation.h"
 #include "records/Entry.h"
+#include "settings/Color.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <span>
 
 // A day of the grid in words, for screen readers and for anyone who cannot tell the
-// colours apart. The rules and the state they read are the refresh pass's.
+// colours apart.
 namespace tenvik::Main {
+
+// What a description says beside the day's own facts: whose long dates it speaks, which
+// day is today, and whether paydays are said (they are while the grid shows them).
+struct DaySpeech {
+    QLocale longDates;
+    DayNumber today = 0;
+    bool paydaysShown = false;
+};
 
 // The date in the user's language, then only what applies, in this order: "today", the
 // platoon on duty, "your RDO", the RDO group, "payday" (while paydays are shown) and
@@ -19,14 +29,15 @@ namespace tenvik::Main {
 // entries list them, a long note or remark cut short. For example "Tuesday, 17 January
 // 2012, A platoon, your RDO, RDO group A1, Vacation: 24 h". The entries are said whether
 // or not the grid shows their marks.
-// marks are the day's for the user (MarksOf); entries may hold other days' too.
-QString DayDescription(DayNumber date, const DayMarks& marks, std::span<const records::Entry> entries);
+// marks are the day's for the user (marksOf); entries may hold other days' too.
+QString dayDescription(const DaySpeech& speech, DayNumber date, const DayMarks& marks,
+                       std::span<const records::Entry> entries);
 
 // A note or remark as a description says it: whole up to about sixty characters, else
 // cut at a word's end before them with "…".
-QString ShortenedForSpeech(const QString& text);
+QString shortenedForSpeech(const QString& text);
 
-// A legend cell: "Legend: A platoon, Red".
-QString LegendDescription(ShiftCode platoon);
+// A legend cell: "Legend: A platoon, Red", color being the platoon's.
+QString legendDescription(ShiftCode platoon, TAlphaColor color);
 
 } // namespace tenvik::Main

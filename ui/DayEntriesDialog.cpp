@@ -4,6 +4,7 @@
 #include "records/DatabaseError.h"
 #include "records/EntryStore.h"
 #include "records/IsoDay.h"
+#include "translations/EntryEventWords.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -22,15 +23,6 @@ namespace tenvik {
 
 using records::Entry;
 using records::EntryKind;
-
-namespace {
-
-QString HoursText(records::Hours hours)
-{
-    return FromStd(records::FormatHours(hours));
-}
-
-} // namespace
 
 QString LeaveName(records::LeaveKind kind)
 {
@@ -51,31 +43,31 @@ QString LeaveName(records::LeaveKind kind)
 
 namespace {
 
-QString ExtraName(records::ExtraKind kind)
+QString extraName(records::ExtraKind kind)
 {
     return kind == records::ExtraKind::Overtime ? DayEntriesDialog::tr("Overtime") : DayEntriesDialog::tr("Callback");
 }
 
-std::string ToStd(const QString& text)
+std::string toStd(const QString& text)
 {
     return text.toStdString();
 }
 
 template<typename Enum>
-Enum Selected(const QComboBox& box)
+Enum selectedData(const QComboBox& box)
 {
     return static_cast<Enum>(box.currentData().toInt());
 }
 
 template<typename Enum>
-void Select(QComboBox& box, Enum value)
+void selectData(QComboBox& box, Enum value)
 {
     box.setCurrentIndex(std::max(0, box.findData(static_cast<int>(value))));
 }
 
 } // namespace
 
-QString EntryLine(const Entry& entry)
+QString entryLine(const Entry& entry)
 {
     QString line;
     const QString hours = HoursText(entry.hours);
@@ -96,9 +88,9 @@ QString EntryLine(const Entry& entry)
     case EntryKind::Extra:
         line = entry.pay == records::ExtraPay::Paid
             //: Extra hours: %1 "Overtime" or "Callback", %2 the hours
-            ? DayEntriesDialog::tr("%1: %2 h, paid").arg(ExtraName(entry.extra), hours)
+            ? DayEntriesDialog::tr("%1: %2 h, paid").arg(extraName(entry.extra), hours)
             //: Extra hours: %1 "Overtime" or "Callback", %2 the hours
-            : DayEntriesDialog::tr("%1: %2 h, banked").arg(ExtraName(entry.extra), hours);
+            : DayEntriesDialog::tr("%1: %2 h, banked").arg(extraName(entry.extra), hours);
         break;
     case EntryKind::Note:
         return DayEntriesDialog::tr("Note: %1").arg(FromStd(entry.text));
@@ -144,6 +136,16 @@ DayEntriesDialog::DayEntriesDialog(records::EntryStore& store, int day, const QS
     //: The title of the day's entries; %1 the date
     setWindowTitle(tr("Entries for %1").arg(dayTitle));
 
+    buildFields();
+    buildLayout();
+    bindHandlers();
+
+    reload(0);
+    cbKind->setFocus();
+}
+
+void DayEntriesDialog::buildFields()
+{
     lstEntries = new QListWidget(this);
     lstEntries->setObjectName(QStringLiteral("lstEntries"));
     lstEntries->setAccessibleName(tr("Entries of the day"));
@@ -180,7 +182,7 @@ DayEntriesDialog::DayEntriesDialog(records::EntryStore& store, int day, const QS
     cbExtra = new QComboBox(this);
     cbExtra->setObjectName(QStringLiteral("cbExtra"));
     for (const records::ExtraKind kind : {records::ExtraKind::Overtime, records::ExtraKind::Callback})
-        cbExtra->addItem(ExtraName(kind), static_cast<int>(kind));
+        cbExtra->addItem(extraName(kind), static_cast<int>(kind));
 
     cbPay = new QComboBox(this);
     cbPay->setObjectName(QStringLiteral("cbPay"));
@@ -201,7 +203,11 @@ DayEntriesDialog::DayEntriesDialog(records::EntryStore& store, int day, const QS
     lblProblem->setWordWrap(true);
     lblProblem->setStyleSheet(QStringLiteral("color: #B00020; font-weight: bold"));
     lblProblem->hide();
+}
 
+// The form's rows under the list, the problem line, and the buttons at the foot.
+void DayEntriesDialog::buildLayout()
+{
     m_form = new QFormLayout;
     m_form->addRow(tr("&Kind:"), cbKind);
     m_form->addRow(tr("&Trade:"), cbDirection);
@@ -238,7 +244,10 @@ DayEntriesDialog::DayEntriesDialog(records::EntryStore& store, int day, const QS
     layout->addLayout(m_form);
     layout->addWidget(lblProblem);
     layout->addLayout(buttons);
+}
 
+void DayEntriesDialog::bindHandlers()
+{
     connect(lstEntries, &QListWidget::currentRowChanged, this, &DayEntriesDialog::lstEntriesChange);
     connect(cbKind, &QComboBox::currentIndexChanged, this, &DayEntriesDialog::cbKindChange);
     connect(cbDirection, &QComboBox::currentIndexChanged, this, [this] { refreshPaysBack(std::nullopt); });
@@ -256,9 +265,6 @@ DayEntriesDialog::DayEntriesDialog(records::EntryStore& store, int day, const QS
                 bAddClick();
         });
     }
-
-    reload(0);
-    cbKind->setFocus();
 }
 
 void DayEntriesDialog::reload(std::int64_t select)
@@ -275,7 +281,7 @@ void DayEntriesDialog::reload(std::int64_t select)
     for (const Entry& entry : m_entries) {
         if (entry.id == select)
             row = lstEntries->count();
-        lstEntries->addItem(EntryLine(entry));
+        lstEntries->addItem(entryLine(entry));
     }
     lstEntries->setCurrentRow(row);
     lstEntriesChange();
@@ -301,11 +307,11 @@ void DayEntriesDialog::showEntry(const Entry& entry)
 {
     const QSignalBlocker blockKind(cbKind);
     const QSignalBlocker blockDirection(cbDirection);
-    Select(*cbKind, entry.kind);
-    Select(*cbDirection, entry.direction);
-    Select(*cbLeave, entry.leave);
-    Select(*cbExtra, entry.extra);
-    Select(*cbPay, entry.pay);
+    selectData(*cbKind, entry.kind);
+    selectData(*cbDirection, entry.direction);
+    selectData(*cbLeave, entry.leave);
+    selectData(*cbExtra, entry.extra);
+    selectData(*cbPay, entry.pay);
     edColleague->setText(FromStd(entry.colleague));
     edHours->setText(entry.kind == EntryKind::Note ? HoursText(m_shiftLength) : HoursText(entry.hours));
     edText->setText(FromStd(entry.text));
@@ -320,7 +326,7 @@ void DayEntriesDialog::cbKindChange()
 
 void DayEntriesDialog::showRows()
 {
-    const auto kind = Selected<EntryKind>(*cbKind);
+    const auto kind = selectedData<EntryKind>(*cbKind);
     const bool trade = kind == EntryKind::Trade;
     m_form->setRowVisible(cbDirection, trade);
     m_form->setRowVisible(edColleague, trade);
@@ -344,8 +350,8 @@ void DayEntriesDialog::refreshPaysBack(std::optional<std::int64_t> selected)
     const QSignalBlocker block(cbPaysBack);
     cbPaysBack->clear();
     cbPaysBack->addItem(tr("Nothing"));
-    const std::string colleague = ToStd(edColleague->text().trimmed());
-    const auto direction = Selected<records::TradeDirection>(*cbDirection);
+    const std::string colleague = toStd(edColleague->text().trimmed());
+    const auto direction = selectedData<records::TradeDirection>(*cbDirection);
     const int row = lstEntries->currentRow();
     const std::int64_t self =
         row >= 0 && row < static_cast<int>(m_entries.size()) ? m_entries[static_cast<std::size_t>(row)].id : 0;
@@ -358,7 +364,7 @@ void DayEntriesDialog::refreshPaysBack(std::optional<std::int64_t> selected)
         if (it->id == self || it->day > m_day || it->direction == direction || it->colleague != colleague)
             continue;
         //: An earlier trade to pay back: %1 its date, %2 the line that describes it
-        cbPaysBack->addItem(tr("%1: %2").arg(FromStd(records::FormatIsoDay(it->day)), EntryLine(*it)),
+        cbPaysBack->addItem(tr("%1: %2").arg(FromStd(records::FormatIsoDay(it->day)), entryLine(*it)),
                             QVariant::fromValue(static_cast<qlonglong>(it->id)));
     }
     if (selected) {
@@ -371,18 +377,18 @@ std::optional<Entry> DayEntriesDialog::fieldsEntry()
 {
     Entry entry;
     entry.day = m_day;
-    entry.kind = Selected<EntryKind>(*cbKind);
-    entry.direction = Selected<records::TradeDirection>(*cbDirection);
-    entry.leave = Selected<records::LeaveKind>(*cbLeave);
-    entry.extra = Selected<records::ExtraKind>(*cbExtra);
-    entry.pay = Selected<records::ExtraPay>(*cbPay);
-    entry.colleague = ToStd(edColleague->text().trimmed());
-    entry.text = ToStd(edText->text().trimmed());
+    entry.kind = selectedData<EntryKind>(*cbKind);
+    entry.direction = selectedData<records::TradeDirection>(*cbDirection);
+    entry.leave = selectedData<records::LeaveKind>(*cbLeave);
+    entry.extra = selectedData<records::ExtraKind>(*cbExtra);
+    entry.pay = selectedData<records::ExtraPay>(*cbPay);
+    entry.colleague = toStd(edColleague->text().trimmed());
+    entry.text = toStd(edText->text().trimmed());
     if (entry.kind == EntryKind::Trade && cbPaysBack->currentData().isValid())
         entry.paysBack = cbPaysBack->currentData().toLongLong();
     if (entry.kind != EntryKind::Note) {
         // Either decimal mark is taken; the records keep a dot.
-        const auto hours = records::ParseHours(ToStd(edHours->text().trimmed().replace(u',', u'.')));
+        const auto hours = records::ParseHours(toStd(edHours->text().trimmed().replace(u',', u'.')));
         if (!hours) {
             showProblem(tr("The hours must be a number such as 24 or 10.5."));
             edHours->setFocus();

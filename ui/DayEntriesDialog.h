@@ -30,7 +30,7 @@ class EntryStore;
 // A kind of leave in the user's words: "Sick leave".
 QString LeaveName(records::LeaveKind kind);
 // One entry in a line of the list: "I worked for Dana Ruiz: 24 h".
-QString EntryLine(const records::Entry& entry);
+QString entryLine(const records::Entry& entry);
 // What is wrong with an entry, in the user's words.
 QString EntryProblemText(const records::EntryProblem& problem);
 
@@ -73,6 +73,11 @@ public:
     void bDeleteClick();
 
 private:
+    // The constructor's steps: the fields (each named as its objectName), their layout,
+    // and the handlers connected to their signals.
+    void buildFields();
+    void buildLayout();
+    void bindHandlers();
     // The entry the fields describe; nothing (and the problem shown) when the hours are no number.
     std::optional<records::Entry> fieldsEntry();
     void showEntry(const records::Entry& entry);

@@ -3,7 +3,6 @@
 // keyboard; the cells never take it, so the table tells which cell stands for the focus.
 #include "ui/Main.h"
 #include "ui/MainAccessibility.h"
-#include "ui/MainState.h"
 #include "ui/widgets/CellGrid.h"
 #include "ui/widgets/DayCell.h"
 #include "ui/widgets/Image.h"
@@ -21,17 +20,35 @@ namespace {
 
 constexpr int DaysPerWeek = 7;
 
-// The index of a grid cell's rectangle in the window; -1 for every other object.
-int CellIndexOf(const QObject* object)
+// The window a widget lies in; null while it lies in none (or the window is going).
+const TMainForm* formOf(const QObject* object)
 {
-    if (MainForm == nullptr)
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    return widget == nullptr ? nullptr : qobject_cast<const TMainForm*>(widget->window());
+}
+
+// The cell of the grid that shows the selected day of the window the object lies in; -1
+// if none does.
+int selectedCellOf(const QObject* object)
+{
+    const TMainForm* form = formOf(object);
+    return form == nullptr ? -1 : selectedCell(form->state());
+}
+
+// The index of a grid cell's rectangle in its window; -1 for every other object.
+int cellIndexOf(const QObject* object)
+{
+    if (qobject_cast<const DayCell*>(object) == nullptr)
         return -1;
-    const auto& cells = MainForm->gR;
+    const TMainForm* form = formOf(object);
+    if (form == nullptr)
+        return -1;
+    const auto& cells = widgetsOf(*form).gR;
     const auto it = std::find(cells.begin(), cells.end(), object);
     return it == cells.end() ? -1 : static_cast<int>(it - cells.begin());
 }
 
-QAccessibleInterface* InterfaceOf(QObject* object)
+QAccessibleInterface* interfaceOf(QObject* object)
 {
     return object == nullptr ? nullptr : QAccessible::queryAccessibleInterface(object);
 }
@@ -53,7 +70,7 @@ public:
     {
         if (index < 0 || index >= childCount())
             return nullptr;
-        return InterfaceOf(items()[static_cast<std::size_t>(index)]);
+        return interfaceOf(items()[static_cast<std::size_t>(index)]);
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
@@ -66,14 +83,15 @@ public:
 
     QAccessibleInterface* focusChild() const override
     {
-        if (QAccessibleInterface* selected = child(SelectedCell()))
+        if (QAccessibleInterface* selected = child(selectedCellOf(object())))
             return selected;
         return QAccessibleWidget::focusChild();
     }
 
     QAccessibleInterface* caption() const override
     {
-        return MainForm == nullptr ? nullptr : InterfaceOf(MainForm->lblMonthName);
+        const TMainForm* form = formOf(object());
+        return form == nullptr ? nullptr : interfaceOf(widgetsOf(*form).lblMonthName);
     }
     QAccessibleInterface* summary() const override { return nullptr; }
 
@@ -84,19 +102,20 @@ public:
         return child(row * DaysPerWeek + column);
     }
 
-    int selectedCellCount() const override { return SelectedCell() >= 0 ? 1 : 0; }
+    int selectedCellCount() const override { return selectedCellOf(object()) >= 0 ? 1 : 0; }
     QList<QAccessibleInterface*> selectedCells() const override
     {
-        if (QAccessibleInterface* selected = child(SelectedCell()))
+        if (QAccessibleInterface* selected = child(selectedCellOf(object())))
             return {selected};
         return {};
     }
 
     QString columnDescription(int column) const override
     {
-        if (MainForm == nullptr || column < 0 || column >= DaysPerWeek)
+        const TMainForm* form = formOf(object());
+        if (form == nullptr || column < 0 || column >= DaysPerWeek)
             return {};
-        return MainForm->lblDOW[static_cast<std::size_t>(column)]->text();
+        return widgetsOf(*form).lblDOW[static_cast<std::size_t>(column)]->text();
     }
     QString rowDescription(int) const override { return {}; }
     int columnCount() const override { return DaysPerWeek; }
@@ -145,13 +164,15 @@ public:
         return state;
     }
 
-    bool isSelected() const override { return m_index == SelectedCell(); }
+    bool isSelected() const override { return m_index == selectedCellOf(object()); }
 
     QList<QAccessibleInterface*> columnHeaderCells() const override
     {
-        if (MainForm == nullptr)
+        const TMainForm* form = formOf(object());
+        if (form == nullptr)
             return {};
-        if (QAccessibleInterface* header = InterfaceOf(MainForm->lblDOW[static_cast<std::size_t>(columnIndex())]))
+        if (QAccessibleInterface* header =
+                interfaceOf(widgetsOf(*form).lblDOW[static_cast<std::size_t>(columnIndex())]))
             return {header};
         return {};
     }
@@ -166,28 +187,28 @@ private:
     int m_index;
 };
 
-QAccessibleInterface* WindowAccessibleFactory(const QString&, QObject* object)
+QAccessibleInterface* windowAccessibleFactory(const QString&, QObject* object)
 {
     if (object == nullptr || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (MainForm != nullptr && object == MainForm->gloCal)
-        return new DayGridAccessible(MainForm->gloCal);
-    if (const int cell = CellIndexOf(object); cell >= 0)
+    if (const TMainForm* form = formOf(object); form != nullptr && object == widgetsOf(*form).gloCal)
+        return new DayGridAccessible(widgetsOf(*form).gloCal);
+    if (const int cell = cellIndexOf(object); cell >= 0)
         return new DayCellAccessible(widget, cell);
     // Painted texts read as text and pictures as pictures, not as empty panes.
     if (qobject_cast<Text*>(object) != nullptr)
         return new QAccessibleWidget(widget, QAccessible::StaticText);
     if (qobject_cast<Image*>(object) != nullptr)
         return new QAccessibleWidget(widget, QAccessible::Graphic);
-    return WidgetAccessibleInterface(object);
+    return widgetAccessibleInterface(object);
 }
 
 } // namespace
 
-void InstallWindowAccessibility()
+void installWindowAccessibility()
 {
-    static const bool installed = (QAccessible::installFactory(WindowAccessibleFactory), true);
+    static const bool installed = (QAccessible::installFactory(windowAccessibleFactory), true);
     Q_UNUSED(installed);
 }
 

@@ -6,7 +6,6 @@
 #include "settings/Settings.h"
 #include "ui/AboutText.h"
 #include "ui/MainAccessibility.h"
-#include "ui/MainState.h"
 #include "ui/MainUnit.h"
 #include "ui/widgets/AfterFirstFrame.h"
 #include "ui/widgets/ArrowButton.h"
@@ -42,7 +41,7 @@ constexpr std::chrono::milliseconds SettingsNoticeDuration{12000};
 
 // What a date field with a drop-down arrow needs to show the widest date of the calendar's
 // range whole. (QDateEdit's own size hint measures spin buttons, which are narrower.)
-int DateFieldWidth(const DateEdit& edit)
+int dateFieldWidth(const DateEdit& edit)
 {
     const QString widest = QDate(2060, 12, 28).toString(edit.displayFormat()) + u' ';
     const int cursorRoom = 2;
@@ -57,7 +56,7 @@ int DateFieldWidth(const DateEdit& edit)
 // held with a modifier (Ctrl+A, C, V, X, Z, Shift and an arrow to select, Ctrl and an
 // arrow to jump a word). Plain keys the field leaves unused go on to the window as ever,
 // the navigation keys among them.
-bool IsFieldEditingKey(const QKeyEvent& event, const QWidget* focus)
+bool isFieldEditingKey(const QKeyEvent& event, const QWidget* focus)
 {
     if (qobject_cast<const QLineEdit*>(focus) == nullptr && qobject_cast<const QAbstractSpinBox*>(focus) == nullptr)
         return false;
@@ -78,7 +77,7 @@ bool IsFieldEditingKey(const QKeyEvent& event, const QWidget* focus)
 }
 
 // +1 for Ctrl+Tab, -1 for Ctrl+Shift+Tab (Backtab where the platform says so), else 0.
-int PageStep(const QKeyEvent& event)
+int pageStepOf(const QKeyEvent& event)
 {
     if (!(event.modifiers() & Qt::ControlModifier))
         return 0;
@@ -89,6 +88,11 @@ int PageStep(const QKeyEvent& event)
 
 } // namespace
 
+const MainWidgets& Main::widgetsOf(const TMainForm& form)
+{
+    return form;
+}
+
 TMainForm::TMainForm(StartupEnvironment environment, QWidget* parent)
     : QWidget(parent), m_environment(std::move(environment))
 {
@@ -98,10 +102,8 @@ TMainForm::TMainForm(StartupEnvironment environment, QWidget* parent)
         m_environment.fileStore = std::make_shared<DiskFileStore>();
 
     // Before any widget exists: Qt keeps the first accessible interface made for a widget.
-    InstallWindowAccessibility();
-    ResetState();
-    MainForm = this;
-    TheClock = m_environment.clock.get();
+    installWindowAccessibility();
+    m_state.TheClock = m_environment.clock.get();
 
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Tenvik\u00AE"));
@@ -126,7 +128,7 @@ TMainForm::TMainForm(StartupEnvironment environment, QWidget* parent)
     setMinimumWindowSize();
     // The records wait for the first frame: start-up is as quick without them, and the
     // marks follow a moment later.
-    AfterFirstFrame(*this, [this] { readRecordsFromNowOn(); });
+    afterFirstFrame(*this, [this] { readRecordsFromNowOn(); });
 }
 
 TMainForm::~TMainForm()
@@ -134,34 +136,32 @@ TMainForm::~TMainForm()
     // QWidget's destructor closes the window, which takes the focus from the date field;
     // a typed date left there must not reach a form that is already half gone.
     deDate->disconnect(this);
-    if (MainForm == this)
-        ResetState();
 }
 
 void TMainForm::FormCreate()
 {
-    LocaleFormats = m_environment.locale;
+    m_state.LocaleFormats = m_environment.locale;
 
     const SettingsRecord stored = readSettingsFile();
 
-    AgencyName = AgencyOrDefault(AgencyName);
-    edAgency->setText(QString::fromStdString(AgencyName));
-    AgencyShown = edAgency->text();
+    m_state.AgencyName = AgencyOrDefault(m_state.AgencyName);
+    edAgency->setText(QString::fromStdString(m_state.AgencyName));
+    m_state.AgencyShown = edAgency->text();
 
     // Both date fields write dates as the rest of the window does, with four-digit years
     // so that 1901 and 2001 cannot be mistaken.
-    const QString dateFormat = QString::fromStdString(LocaleFormats.ShortDateFormat);
-    const DayNumber today = TodayDate(*TheClock);
+    const QString dateFormat = QString::fromStdString(m_state.LocaleFormats.ShortDateFormat);
+    const DayNumber today = TodayDate(*m_state.TheClock);
     deDate->setDisplayFormat(dateFormat);
     deDate->setDayNumber(today);
     // The footer's band gives the field a width made for two-digit years; the field gets
     // the room the longer date needs, so it is never cut off.
     if (auto* footer = qobject_cast<DockLayout*>(lblStatus->layout()))
-        footer->setExtent(deDate, std::max<qreal>(footer->extent(deDate), DateFieldWidth(*deDate)));
+        footer->setExtent(deDate, std::max<qreal>(footer->extent(deDate), dateFieldWidth(*deDate)));
 
     dePPStart->setDisplayFormat(dateFormat);
-    dePPStart->resize(DateFieldWidth(*dePPStart), dePPStart->sizeHint().height());
-    dePPStart->setDayNumber(PayPeriodStart);
+    dePPStart->resize(dateFieldWidth(*dePPStart), dePPStart->sizeHint().height());
+    dePPStart->setDayNumber(m_state.PayPeriodStart);
     dePPStart->hide();
     ccbColor->hide();
 
@@ -169,26 +169,26 @@ void TMainForm::FormCreate()
     bNext->setAutoRepeat(true);
 
     cbPlt->setCurrentIndex(AssignmentIndexFor(stored.assignment));
-    lblToolbar1->setRawText(CalendarTitle());
+    lblToolbar1->setRawText(calendarTitle(*this));
 
     // The colour list is always Qt's own drop-down; there is no native picker to leave.
 
-    bAPlt->setTextColor(APltColor);
-    bBPlt->setTextColor(BPltColor);
-    bXPlt->setTextColor(XPltColor);
-    bLdTr->setTextColor(LdTrColor);
-    bBkGr->setTextColor(BkGrColor);
+    bAPlt->setTextColor(m_state.APltColor);
+    bBPlt->setTextColor(m_state.BPltColor);
+    bXPlt->setTextColor(m_state.XPltColor);
+    bLdTr->setTextColor(m_state.LdTrColor);
+    bBkGr->setTextColor(m_state.BkGrColor);
 
-    lblAbout->setRawText(AboutText());
+    lblAbout->setRawText(aboutText());
 
     setOuterSize(StartSize.width(), StartSize.height());
     tabCtrl->setCurrentWidget(tabCalendar);
 
-    CurrentDate = today;
+    m_state.CurrentDate = today;
     // End before any other move comes back here rather than to January 1901.
-    SavedDate = CurrentDate;
-    SetViewDate(CurrentDate);
-    RefreshAll();
+    m_state.SavedDate = m_state.CurrentDate;
+    m_state.SetViewDate(m_state.CurrentDate);
+    RefreshAll(*this);
 }
 
 void TMainForm::setOuterSize(int width, int height)
@@ -201,7 +201,7 @@ void TMainForm::keyPressEvent(QKeyEvent* event)
 {
     // Ctrl+Tab and Ctrl+Shift+Tab switch pages as in any tabbed window, whatever has the
     // focus; the page control leaves them here so that no field keeps them.
-    if (const int step = PageStep(*event)) {
+    if (const int step = pageStepOf(*event)) {
         event->accept();
         const int pages = tabCtrl->count();
         tabCtrl->setCurrentIndex((tabCtrl->currentIndex() + step + pages) % pages);
@@ -219,7 +219,7 @@ void TMainForm::keyPressEvent(QKeyEvent* event)
     // A key the focused field left unused comes here; the keys a field edits with stay
     // with it even so, or a first press of Ctrl or Shift would send the focus to the grid
     // before the key it goes with could reach the field.
-    if (IsFieldEditingKey(*event, QApplication::focusWidget())) {
+    if (isFieldEditingKey(*event, QApplication::focusWidget())) {
         event->ignore();
         return;
     }
@@ -266,7 +266,7 @@ bool TMainForm::event(QEvent* event)
     // Back in the window, the user sees what another window of theirs has recorded since.
     // Only the entries are refreshed: the focus stays where the user left it.
     if (event->type() == QEvent::WindowActivate && m_readsRecords)
-        RefreshEntries();
+        refreshEntries(*this);
     return handled;
 }
 

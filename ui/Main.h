@@ -3,6 +3,8 @@
 #include "core/Clock.h"
 #include "platform/FileStore.h"
 #include "settings/LocaleDate.h"
+#include "ui/CalendarState.h"
+#include "ui/MainWidgets.h"
 
 #include <QLocale>
 #include <QWidget>
@@ -79,108 +81,31 @@ struct StartupEnvironment {
     std::function<bool(QWidget* parent, const QString& question)> askYesNo;
 };
 
+class TMainForm;
+
+namespace Main {
+// The window's widgets, for the window unit's own free routines (the refresh pass, the
+// sizing, the accessibility). Tests and tools find a widget by its objectName instead.
+const MainWidgets& widgetsOf(const TMainForm& form);
+} // namespace Main
+
 // The calendar window. Its handlers are named after the widget and the event they serve;
 // the routines that compute one rule or repaint one part of the window are free functions
-// of the unit that reach the widgets through Main::MainForm.
-class TMainForm : public QWidget {
+// of the unit that are handed the window, or only the state they read.
+class TMainForm : public QWidget, private MainWidgets {
     Q_OBJECT
+    friend const MainWidgets& Main::widgetsOf(const TMainForm& form);
+
 public:
     explicit TMainForm(StartupEnvironment environment, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     const StartupEnvironment& environment() const { return m_environment; }
-
-    // Calendar page
-    TabControl* tabCtrl = nullptr;
-    QWidget* tabCalendar = nullptr;
-    QWidget* tabSettings = nullptr;
-    QWidget* tabHelp = nullptr;
-    QWidget* tabAbout = nullptr;
-
-    QWidget* tbCalendar = nullptr;
-    Rectangle* rectToolbar1 = nullptr;
-    Label* lblToolbar1 = nullptr;
-    QWidget* loMonthName = nullptr;
-    Rectangle* rectMonthName = nullptr;
-    Label* lblMonthName = nullptr;
-    ArrowButton* bPrev = nullptr;
-    ArrowButton* bNext = nullptr;
-    QWidget* loDaysOfWeek = nullptr;
-    Rectangle* rectDaysOfWeek = nullptr;
-    CellGrid* gloDOW = nullptr;
-    std::array<Label*, 7> lblDOW{}; // lblDOW1 … lblDOW7
-    QWidget* loCalendar = nullptr;
-    Rectangle* rectGloCal = nullptr;
-    CellGrid* gloCal = nullptr;
-    std::array<DayCell*, 42> gR{}; // gR00 … gR41
-    std::array<Text*, 42> gT{};    // gT00 … gT41
-    std::array<Text*, 42> gX{};    // gX00 … gX41
-    QWidget* loFooter = nullptr;
-    Rectangle* rectFooter = nullptr;
-    Label* lblStatus = nullptr;
-    StateColorButton* bToday = nullptr;
-    DateEdit* deDate = nullptr;
-    // The grid's context menu: the calendar file and the printed year.
-    QMenu* pmCalendar = nullptr;
-    QAction* miExportCalendar = nullptr;
-    QAction* miPrintYear = nullptr;
-    QAction* miDayEntries = nullptr; // the selected day's trades, leave, extra hours and notes
-    QAction* miMyRecords = nullptr;  // what the records add up to; Ctrl+R anywhere in the window
-    // Says over the window that an export was written; goes away by itself.
-    Notice* lblNotice = nullptr;
-    // Says over the foot of the grid, right above deDate, that its text is no date.
-    Notice* lblDateNotice = nullptr;
-
-    // Settings page
-    QWidget* tbSettings = nullptr;
-    Rectangle* rectToolbar2 = nullptr;
-    Label* lblToolbar2 = nullptr;
-    StateColorButton* sbBack2 = nullptr;
-    StateColorButton* bSave = nullptr;
-    ColorComboBox* ccbColor = nullptr;
-    DateEdit* dePPStart = nullptr;
-    Rectangle* rectSettings = nullptr;
-    TapArea* loSettings = nullptr;
-    Label* lblPlatoon = nullptr;
-    ComboBox* cbPlt = nullptr;
-    Label* lblPaydays = nullptr;
-    Switch* swPaydays = nullptr;
-    Label* lblDebitDays = nullptr;
-    Switch* swDebitDays = nullptr;
-    Label* lblPayPeriods = nullptr;
-    Switch* swPayPeriods = nullptr;
-    StateColorButton* bAPlt = nullptr;
-    StateColorButton* bBPlt = nullptr;
-    StateColorButton* bXPlt = nullptr;
-    StateColorButton* bLdTr = nullptr;
-    StateColorButton* bBkGr = nullptr;
-    QLineEdit* edAgency = nullptr;
-    StateColorButton* bPPStart = nullptr; // shows dePPStart, as a double-click on the page does
-    Label* lblEntryMarks = nullptr;
-    Switch* swEntryMarks = nullptr; // the marks of the user's entries on the grid's days
-    Label* lblShiftHours = nullptr;
-    QSpinBox* spnShiftHours = nullptr; // the hours of one shift: a new trade's, the summary's
-
-    // Help page
-    Rectangle* rectHelp = nullptr;
-    QWidget* tbHelp = nullptr;
-    Rectangle* rectToolbar3 = nullptr;
-    Label* lblToolbar3 = nullptr;
-    StateColorButton* sbBack3 = nullptr;
-    Image* imgHelp = nullptr;         // the Settings page explained
-    Image* imgHelpCalendar = nullptr; // the key to the Calendar page's marks
-
-    // About page
-    QWidget* tbAbout = nullptr;
-    Rectangle* rectToolbar4 = nullptr;
-    Label* lblToolbar4 = nullptr;
-    StateColorButton* sbBack4 = nullptr;
-    Rectangle* rectAbout = nullptr;
-    QWidget* loLinks = nullptr;
-    StateColorButton* sbHelp1 = nullptr;
-    StateColorButton* sbHelp2 = nullptr;
-    Label* lblAbout = nullptr;
-    Image* imgSextant = nullptr;
+    // What the window shows. The window's events change it and the refresh pass
+    // (Main::RefreshAll) writes it into the widgets; a test or tool that changes it runs
+    // that pass after.
+    CalendarState& state() { return m_state; }
+    const CalendarState& state() const { return m_state; }
 
     // The user's records, opened (or made) beside the settings file at their first need,
     // never at start-up. Null when they cannot be opened; the user has been told why.
@@ -249,6 +174,9 @@ private:
     // One builder per page and band; they fill the fields above and m_paintOrder.
     void buildCalendarPage();
     void buildSettingsPage();
+    void buildSettingsToolbar();
+    void buildProfileControls();
+    void buildRecordsControls();
     void buildHelpPage();
     void buildAboutPage();
     void buildExportMenu();
@@ -297,6 +225,7 @@ private:
     void openDayEntries();
 
     StartupEnvironment m_environment;
+    CalendarState m_state;
     std::vector<QWidget*> m_paintOrder;
     // Said once the window shows, so that it is seen and heard.
     QString m_unreadableSettings;

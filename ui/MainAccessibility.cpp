@@ -3,15 +3,16 @@
 #include "core/MonthGrid.h"
 #include "ui/DayDescription.h"
 #include "ui/Main.h"
-#include "ui/MainState.h"
 #include "ui/MainUnit.h"
 #include "ui/PaintTags.h"
 #include "ui/widgets/CellGrid.h"
 #include "ui/widgets/DayCell.h"
 #include "ui/widgets/Label.h"
+#include "ui/widgets/Switch.h"
+
+#include "core/Clock.h"
 
 #include <QAccessible>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ namespace {
 
 // Both setters tell the screen reader of a change even when there is none, so they are
 // called only for a new text. Neither repaints.
-void SetCellText(QWidget& cell, const QString& text)
+void setCellText(QWidget& cell, const QString& text)
 {
     if (cell.accessibleName() != text)
         cell.setAccessibleName(text);
@@ -29,54 +30,53 @@ void SetCellText(QWidget& cell, const QString& text)
         cell.setToolTip(text);
 }
 
-// The selection the last refresh left. The pointer forgets a cell that is gone, so a
-// new window starts afresh.
-QPointer<QWidget> LastSelectedCell;
-DayNumber LastSelectedDay = 0;
-
 } // namespace
 
-int SelectedCell()
+int selectedCell(const CalendarState& state)
 {
-    if (MainForm == nullptr)
-        return -1;
+    const auto& dates = state.CellDates;
     const auto it =
-        std::find_if(CellDates.begin(), CellDates.end(), [](DayNumber d) { return SameDay(d, CurrentDate); });
-    return it == CellDates.end() ? -1 : static_cast<int>(it - CellDates.begin());
+        std::find_if(dates.begin(), dates.end(), [&state](DayNumber d) { return SameDay(d, state.CurrentDate); });
+    return it == dates.end() ? -1 : static_cast<int>(it - dates.begin());
 }
 
-void RefreshAccessibleTexts()
+void refreshAccessibleTexts(TMainForm& form)
 {
-    const TMainForm& form = *MainForm;
-    const UserProfile profile = WindowProfile();
+    const MainWidgets& ui = widgetsOf(form);
+    const CalendarState& state = form.state();
+    const UserProfile profile = windowProfile(form);
+    const DaySpeech speech{form.environment().longDateLocale, TodayDate(*state.TheClock), state.showPaydays};
     for (int cell = 0; cell < LegendA; ++cell) {
-        const auto i = static_cast<std::size_t>(cell);
-        SetCellText(*form.gR[i], DayDescription(CellDates[i], MarksFor(CellDates[i], profile), ShownEntries));
+        const DayNumber date = state.CellDates[static_cast<std::size_t>(cell)];
+        setCellText(*ui.gR[static_cast<std::size_t>(cell)],
+                    dayDescription(speech, date, MarksFor(date, profile), state.ShownEntries));
     }
-    SetCellText(*form.gR[LegendA], LegendDescription(ShiftCode::A));
-    SetCellText(*form.gR[LegendB], LegendDescription(ShiftCode::B));
+    setCellText(*ui.gR[LegendA], legendDescription(ShiftCode::A, state.APltColor));
+    setCellText(*ui.gR[LegendB], legendDescription(ShiftCode::B, state.BPltColor));
 
     // The status line's " *" and short date mean little read aloud; it reads as the day
     // it describes.
-    const QString status = DayDescription(CurrentDate, MarksFor(CurrentDate, profile), ShownEntries);
-    if (form.lblStatus->accessibleName() != status)
-        form.lblStatus->setAccessibleName(status);
+    const QString status =
+        dayDescription(speech, state.CurrentDate, MarksFor(state.CurrentDate, profile), state.ShownEntries);
+    if (ui.lblStatus->accessibleName() != status)
+        ui.lblStatus->setAccessibleName(status);
     // What the line shows stays at hand beside what it says.
-    if (form.lblStatus->accessibleDescription() != form.lblStatus->text())
-        form.lblStatus->setAccessibleDescription(form.lblStatus->text());
+    if (ui.lblStatus->accessibleDescription() != ui.lblStatus->text())
+        ui.lblStatus->setAccessibleDescription(ui.lblStatus->text());
 }
 
-void AnnounceSelectedDay()
+void announceSelectedDay(TMainForm& form)
 {
-    const TMainForm& form = *MainForm;
-    const int cell = SelectedCell();
-    QWidget* selected = cell < 0 ? nullptr : form.gR[static_cast<std::size_t>(cell)];
-    const bool moved = selected != LastSelectedCell || !SameDay(CurrentDate, LastSelectedDay);
-    LastSelectedCell = selected;
-    LastSelectedDay = CurrentDate;
+    const MainWidgets& ui = widgetsOf(form);
+    CalendarState& state = form.state();
+    const int cell = selectedCell(state);
+    QWidget* selected = cell < 0 ? nullptr : ui.gR[static_cast<std::size_t>(cell)];
+    const bool moved = selected != state.lastAnnouncedCell || !SameDay(state.CurrentDate, state.lastAnnouncedDay);
+    state.lastAnnouncedCell = selected;
+    state.lastAnnouncedDay = state.CurrentDate;
     // When the grid gains the keyboard, Qt's own focus notification sends the screen
     // reader to the grid's focused cell; only a move within the grid needs telling.
-    if (!moved || selected == nullptr || !form.gloCal->hasFocus())
+    if (!moved || selected == nullptr || !ui.gloCal->hasFocus())
         return;
     // Sent whether or not a screen reader is known to listen: one event per move, and the
     // desktop's bridge drops it unless one does.

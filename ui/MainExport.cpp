@@ -5,16 +5,15 @@
 #include "bridge/FilePath.h"
 #include "core/Clock.h"
 #include "export/CalendarEvents.h"
-#include "export/ICalendar.h"
 #include "export/OutputFile.h"
 #include "platform/SystemErrorText.h"
 #include "print/YearSheet.h"
 #include "records/DatabaseError.h"
 #include "records/EntryStore.h"
+#include "translations/CalendarFile.h"
 #include "translations/EntryEventWords.h"
 #include "translations/EventWords.h"
 #include "ui/Main.h"
-#include "ui/MainState.h"
 #include "ui/MainUnit.h"
 #include "ui/widgets/CellGrid.h"
 #include "ui/widgets/Notice.h"
@@ -44,19 +43,19 @@ using namespace Main;
 namespace {
 
 // The exports name the default agency where the field is empty, as tenvik-export does.
-UserProfile ExportedProfile()
+UserProfile exportedProfile(const TMainForm& form)
 {
-    UserProfile profile = WindowProfile();
+    UserProfile profile = windowProfile(form);
     profile.agency = AgencyOrDefault(profile.agency);
     return profile;
 }
 
-QString FileNameOf(const QString& path)
+QString fileNameOf(const QString& path)
 {
     return QFileInfo(path).fileName();
 }
 
-QString SuggestedPath(const QString& fileName)
+QString suggestedPathFor(const QString& fileName)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty())
@@ -96,14 +95,14 @@ void TMainForm::gloCalContextMenu(const QPoint& position)
 
 void TMainForm::miExportCalendarClick()
 {
-    const DayNumber first = std::clamp(TodayDate(*TheClock), MinViewDate, MaxViewDate);
+    const DayNumber first = std::clamp(TodayDate(*m_state.TheClock), MinViewDate, MaxViewDate);
     const DayNumber last = CalendarFileEnd(first);
-    const QString path = chooseSaveFile(tr("Export to Calendar"), SuggestedPath(QStringLiteral("Tenvik.ics")),
+    const QString path = chooseSaveFile(tr("Export to Calendar"), suggestedPathFor(QStringLiteral("Tenvik.ics")),
                                         tr("Calendar files (*.ics)"));
     if (path.isEmpty())
         return;
-    const UserProfile profile = ExportedProfile();
-    std::vector<DayEvent> events = EventsFor(first, last, profile, {}, TranslatedEventPhrases());
+    const UserProfile profile = exportedProfile(*this);
+    std::vector<records::Entry> entries;
     // Names and notes are private: the entries go into the file only when the user says so.
     if (askYesNo(tr("Add your own entries (trades, leave, extra hours and notes) to the calendar file? "
                     "Their names and notes can be read by anyone you give the file to."),
@@ -112,23 +111,20 @@ void TMainForm::miExportCalendarClick()
         if (store == nullptr)
             return;
         try {
-            const auto entries =
-                store->EntriesBetween(static_cast<int>(WholeDay(first)), static_cast<int>(WholeDay(last)));
-            AddEntryEvents(events, EntryEventTexts(entries), first, last, EntryEventCategory().toStdString());
+            entries = store->EntriesBetween(static_cast<int>(WholeDay(first)), static_cast<int>(WholeDay(last)));
         } catch (const records::DatabaseError& error) {
             reportError(tr("Your records could not be read: %1").arg(QString::fromUtf8(error.what())));
             return;
         }
     }
-    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    if (saveExport(path, ICalendarText(events, ProfileTitle(profile), now)))
-        lblNotice->showMessage(tr("Calendar saved to %1").arg(FileNameOf(path)));
+    if (saveExport(path, MakeCalendarFile(first, last, profile, {}, entries).text))
+        lblNotice->showMessage(tr("Calendar saved to %1").arg(fileNameOf(path)));
 }
 
 void TMainForm::miPrintYearClick()
 {
-    const int year = CalendarYear(CurrentDate);
-    const UserProfile profile = ExportedProfile();
+    const int year = CalendarYear(m_state.CurrentDate);
+    const UserProfile profile = exportedProfile(*this);
     const QPageSize paper = PageSizeOf(UserPaper());
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Tenvik %1").arg(year));
@@ -136,7 +132,7 @@ void TMainForm::miPrintYearClick()
     printer.setPageOrientation(QPageLayout::Landscape);
     // With no printer to offer, the dialog offers the PDF file, named as before.
     if (QPrinterInfo::availablePrinterNames().isEmpty())
-        printer.setOutputFileName(SuggestedPath(QStringLiteral("Tenvik %1.pdf").arg(year)));
+        printer.setOutputFileName(suggestedPathFor(QStringLiteral("Tenvik %1.pdf").arg(year)));
     if (!choosePrinter(printer))
         return;
 
@@ -148,9 +144,9 @@ void TMainForm::miPrintYearClick()
             return;
         const QPageSize chosen = printer.pageLayout().pageSize();
         const QByteArray pdf =
-            YearSheetPdf(year, profile, LocaleFormats, chosen.isEquivalentTo(paper) ? paper : chosen);
+            YearSheetPdf(year, profile, m_state.LocaleFormats, chosen.isEquivalentTo(paper) ? paper : chosen);
         if (saveExport(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size()))))
-            lblNotice->showMessage(tr("Year %1 saved to %2").arg(year).arg(FileNameOf(path)));
+            lblNotice->showMessage(tr("Year %1 saved to %2").arg(year).arg(fileNameOf(path)));
         return;
     }
 
@@ -159,7 +155,7 @@ void TMainForm::miPrintYearClick()
         reportError(tr("Unable to print to %1").arg(printer.printerName()));
         return;
     }
-    PaintYearSheet(painter, QRectF(0, 0, printer.width(), printer.height()), year, profile, LocaleFormats);
+    PaintYearSheet(painter, QRectF(0, 0, printer.width(), printer.height()), year, profile, m_state.LocaleFormats);
     if (!painter.end()) {
         reportError(tr("Unable to print to %1").arg(printer.printerName()));
         return;

@@ -13,12 +13,12 @@ using namespace Main;
 namespace {
 
 // The caption names "/issues.htm"; the page for this platform is "/win-issues.htm".
-QString IssuesUrl()
+QString issuesUrl()
 {
     return QStringLiteral("http://") + QString::fromLatin1(WebHost) + QStringLiteral("/win-issues.htm");
 }
 
-QString SupportUrl()
+QString supportUrl()
 {
     return QStringLiteral("mailto:") + QString::fromLatin1(SupportAddress)
         + QStringLiteral("?subject=Support%20Request");
@@ -28,12 +28,12 @@ QString SupportUrl()
 
 void TMainForm::sbHelp1Click()
 {
-    OpenURL(IssuesUrl());
+    OpenURL(issuesUrl());
 }
 
 void TMainForm::sbHelp2Click()
 {
-    OpenURL(SupportUrl());
+    OpenURL(supportUrl());
 }
 
 void Main::OpenURL(const QString& url)

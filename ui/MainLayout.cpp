@@ -47,7 +47,7 @@ using Main::BackgroundWithBorder;
 using Main::CellLabelMargins;
 using Main::CellLabelTagBase;
 using Main::LinkSideMargin;
-using Main::TagForColorRole;
+using Main::tagForColorRole;
 using Main::WhiteBackground;
 
 constexpr qreal BandHeight = 48;    // the bands' height until the first sizing
@@ -63,7 +63,7 @@ const QMarginsF RightButtonMargins(0, 2, 4, 2);
 
 // Qt hands a parent's font down to its children; a button or field lying on a title keeps
 // the theme's font instead of taking the title's scaled size.
-void KeepThemeFont(QWidget& widget)
+void keepThemeFont(QWidget& widget)
 {
     QFont font = QApplication::font(&widget);
     font.setResolveMask(QFont::AllPropertiesResolved);
@@ -71,13 +71,13 @@ void KeepThemeFont(QWidget& widget)
 }
 
 template<class W>
-W* Named(W* widget, const char* name)
+W* withName(W* widget, const char* name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
 
-DockLayout& DockOf(QWidget& parent)
+DockLayout& dockOf(QWidget& parent)
 {
     if (auto* dock = qobject_cast<DockLayout*>(parent.layout()))
         return *dock;
@@ -87,84 +87,84 @@ DockLayout& DockOf(QWidget& parent)
     return *new DockLayout(&parent);
 }
 
-void DockIn(QWidget& parent, QWidget* child, Dock where, const QMarginsF& margins = {}, qreal extent = 0)
+void dockIn(QWidget& parent, QWidget* child, Dock where, const QMarginsF& margins = {}, qreal extent = 0)
 {
-    DockOf(parent).addDocked(child, where, margins, extent);
+    dockOf(parent).addDocked(child, where, margins, extent);
 }
 
 void Fill(QWidget& parent, QWidget* child, const QMarginsF& margins = {})
 {
-    DockIn(parent, child, Dock::Client, margins);
+    dockIn(parent, child, Dock::Client, margins);
 }
 
-QWidget* AddPage(TabControl& tabs, const char* name, const QString& caption)
+QWidget* addPage(TabControl& tabs, const char* name, const QString& caption)
 {
-    auto* page = Named(new QWidget, name);
+    auto* page = withName(new QWidget, name);
     tabs.addTab(page, caption);
-    DockOf(*page);
+    dockOf(*page);
     return page;
 }
 
-Label* AddTitle(QWidget& parent, const char* name, const QString& text)
+Label* addTitle(QWidget& parent, const char* name, const QString& text)
 {
-    auto* label = Named(new Label(text, &parent), name);
+    auto* label = withName(new Label(text, &parent), name);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     Fill(parent, label);
     return label;
 }
 
-Label* AddSettingLabel(QWidget& parent, const char* name, const QString& text, QPoint at, bool wrap)
+Label* addSettingLabel(QWidget& parent, const char* name, const QString& text, QPoint at, bool wrap)
 {
-    auto* label = Named(new Label(text, &parent), name);
+    auto* label = withName(new Label(text, &parent), name);
     label->setGeometry(QRect(at, QSize(137, 25)));
     label->setWordWrap(wrap);
     return label;
 }
 
-Switch* AddSwitch(QWidget& parent, const char* name, const QString& accessibleName, QPoint at)
+Switch* addSwitch(QWidget& parent, const char* name, const QString& accessibleName, QPoint at)
 {
-    auto* sw = Named(new Switch(&parent), name);
+    auto* sw = withName(new Switch(&parent), name);
     sw->setGeometry(QRect(at, QSize(41, 26)));
     sw->setAccessibleName(accessibleName);
     return sw;
 }
 
-StateColorButton* AddColorButton(QWidget& parent, const char* name, const QString& text, ColorRole role, QRect geometry,
+StateColorButton* addColorButton(QWidget& parent, const char* name, const QString& text, ColorRole role, QRect geometry,
                                  const QString& accessibleName)
 {
-    auto* button = Named(new StateColorButton(text, &parent), name);
+    auto* button = withName(new StateColorButton(text, &parent), name);
     button->setGeometry(geometry);
     // The caption alone ("A", "Ld / Tr") does not say what the button is for.
     button->setAccessibleName(accessibleName);
     button->setBold(true);
-    SetTag(*button, TagForColorRole(role));
+    setTag(*button, tagForColorRole(role));
     return button;
 }
 
 // The arrows beside the month title: icon only, repeating while held.
-ArrowButton* AddArrowButton(QWidget& parent, const char* name, Qt::ArrowType arrow, const QString& accessibleName)
+ArrowButton* addArrowButton(QWidget& parent, const char* name, Qt::ArrowType arrow, const QString& accessibleName)
 {
-    auto* button = Named(new ArrowButton(arrow, &parent), name);
-    KeepThemeFont(*button);
+    auto* button = withName(new ArrowButton(arrow, &parent), name);
+    keepThemeFont(*button);
     button->setAutoRepeat(true);
     button->setAccessibleName(accessibleName);
     return button;
 }
 
-StateColorButton* AddBackButton(QWidget& parent, const char* name)
+StateColorButton* addBackButton(QWidget& parent, const char* name)
 {
-    auto* button = Named(new StateColorButton(TMainForm::tr("Back"), &parent), name);
-    KeepThemeFont(*button);
+    auto* button = withName(new StateColorButton(TMainForm::tr("Back"), &parent), name);
+    keepThemeFont(*button);
     button->setStandardIcon(QStyle::SP_ArrowBack);
     button->setFlat(true);
-    DockIn(parent, button, Dock::Left, LeftButtonMargins, 77);
+    dockIn(parent, button, Dock::Left, LeftButtonMargins, 77);
     return button;
 }
 
-StateColorButton* AddLinkButton(QWidget& parent, const char* name, const QString& caption)
+StateColorButton* addLinkButton(QWidget& parent, const char* name, const QString& caption)
 {
-    auto* button = Named(new StateColorButton(caption, &parent), name);
+    auto* button = withName(new StateColorButton(caption, &parent), name);
     button->setFlat(true);
     button->setUnderline(true);
     button->setTextColor(colors::Blue);
@@ -172,7 +172,7 @@ StateColorButton* AddLinkButton(QWidget& parent, const char* name, const QString
     return button;
 }
 
-QString CellName(const char* prefix, int cell)
+QString cellName(const char* prefix, int cell)
 {
     return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(cell, 2, 10, QLatin1Char('0'));
 }
@@ -181,24 +181,24 @@ QString CellName(const char* prefix, int cell)
 
 Rectangle* TMainForm::addRectangle(QWidget* parent, const char* name, int tag)
 {
-    auto* rect = Named(new Rectangle(parent), name);
-    SetTag(*rect, tag);
+    auto* rect = withName(new Rectangle(parent), name);
+    setTag(*rect, tag);
     m_paintOrder.push_back(rect);
     return rect;
 }
 
 DayCell* TMainForm::addDayCell(const char* name, int cell)
 {
-    auto* rect = Named(new DayCell, name);
-    SetTag(*rect, cell);
+    auto* rect = withName(new DayCell, name);
+    setTag(*rect, cell);
     m_paintOrder.push_back(rect);
     return rect;
 }
 
 Text* TMainForm::addText(QWidget* parent, const char* name, int tag)
 {
-    auto* text = Named(new Text(parent), name);
-    SetTag(*text, tag);
+    auto* text = withName(new Text(parent), name);
+    setTag(*text, tag);
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_paintOrder.push_back(text);
     return text;
@@ -206,33 +206,33 @@ Text* TMainForm::addText(QWidget* parent, const char* name, int tag)
 
 void TMainForm::buildCalendarPage()
 {
-    tabCalendar = AddPage(*tabCtrl, "tabCalendar", tr("Calendar"));
+    tabCalendar = addPage(*tabCtrl, "tabCalendar", tr("Calendar"));
 
     // Title bar
-    tbCalendar = Named(new QWidget(tabCalendar), "tbCalendar");
-    DockIn(*tabCalendar, tbCalendar, Dock::MostTop, {}, BandHeight);
+    tbCalendar = withName(new QWidget(tabCalendar), "tbCalendar");
+    dockIn(*tabCalendar, tbCalendar, Dock::MostTop, {}, BandHeight);
     rectToolbar1 = addRectangle(tbCalendar, "rectToolbar1", BackgroundNoBorder);
     rectToolbar1->setHitTest(false);
     Fill(*tbCalendar, rectToolbar1);
-    lblToolbar1 = AddTitle(*rectToolbar1, "lblToolbar1", QStringLiteral("Title"));
+    lblToolbar1 = addTitle(*rectToolbar1, "lblToolbar1", QStringLiteral("Title"));
 
     // Month bar
-    loMonthName = Named(new QWidget(tabCalendar), "loMonthName");
-    DockIn(*tabCalendar, loMonthName, Dock::MostTop, {}, BandHeight);
+    loMonthName = withName(new QWidget(tabCalendar), "loMonthName");
+    dockIn(*tabCalendar, loMonthName, Dock::MostTop, {}, BandHeight);
     rectMonthName = addRectangle(loMonthName, "rectMonthName", BackgroundNoBorder);
     Fill(*loMonthName, rectMonthName);
-    lblMonthName = AddTitle(*rectMonthName, "lblMonthName", QStringLiteral("Month and Year"));
-    bPrev = AddArrowButton(*lblMonthName, "bPrev", Qt::LeftArrow, tr("Previous month"));
-    DockIn(*lblMonthName, bPrev, Dock::Left, LeftButtonMargins, 53);
-    bNext = AddArrowButton(*lblMonthName, "bNext", Qt::RightArrow, tr("Next month"));
-    DockIn(*lblMonthName, bNext, Dock::Right, RightButtonMargins, 54);
+    lblMonthName = addTitle(*rectMonthName, "lblMonthName", QStringLiteral("Month and Year"));
+    bPrev = addArrowButton(*lblMonthName, "bPrev", Qt::LeftArrow, tr("Previous month"));
+    dockIn(*lblMonthName, bPrev, Dock::Left, LeftButtonMargins, 53);
+    bNext = addArrowButton(*lblMonthName, "bNext", Qt::RightArrow, tr("Next month"));
+    dockIn(*lblMonthName, bNext, Dock::Right, RightButtonMargins, 54);
 
     // Weekday bar
-    loDaysOfWeek = Named(new QWidget(tabCalendar), "loDaysOfWeek");
-    DockIn(*tabCalendar, loDaysOfWeek, Dock::Top, {}, BandHeight);
+    loDaysOfWeek = withName(new QWidget(tabCalendar), "loDaysOfWeek");
+    dockIn(*tabCalendar, loDaysOfWeek, Dock::Top, {}, BandHeight);
     rectDaysOfWeek = addRectangle(loDaysOfWeek, "rectDaysOfWeek", BackgroundWithBorder);
     Fill(*loDaysOfWeek, rectDaysOfWeek);
-    gloDOW = Named(new CellGrid(rectDaysOfWeek), "gloDOW");
+    gloDOW = withName(new CellGrid(rectDaysOfWeek), "gloDOW");
     gloDOW->setAttribute(Qt::WA_TransparentForMouseEvents);
     gloDOW->setItemSize(GridItemSize, BandHeight);
     Fill(*rectDaysOfWeek, gloDOW);
@@ -247,11 +247,11 @@ void TMainForm::buildCalendarPage()
     }
 
     // The grid band takes what the four bars leave.
-    loCalendar = Named(new QWidget(tabCalendar), "loCalendar");
-    DockIn(*tabCalendar, loCalendar, Dock::Client);
+    loCalendar = withName(new QWidget(tabCalendar), "loCalendar");
+    dockIn(*tabCalendar, loCalendar, Dock::Client);
     rectGloCal = addRectangle(loCalendar, "rectGloCal", BackgroundNoBorder);
     Fill(*loCalendar, rectGloCal);
-    gloCal = Named(new CellGrid(rectGloCal), "gloCal");
+    gloCal = withName(new CellGrid(rectGloCal), "gloCal");
     gloCal->setItemSize(GridItemSize, GridItemSize);
     gloCal->setFocusPolicy(Qt::StrongFocus);
     gloCal->setAccessibleName(tr("Month grid"));
@@ -259,9 +259,9 @@ void TMainForm::buildCalendarPage()
     Fill(*rectGloCal, gloCal);
     for (int cell = 0; cell < GridCellCount; ++cell) {
         const auto i = static_cast<std::size_t>(cell);
-        const QByteArray rName = CellName("gR", cell).toLatin1();
-        const QByteArray tName = CellName("gT", cell).toLatin1();
-        const QByteArray xName = CellName("gX", cell).toLatin1();
+        const QByteArray rName = cellName("gR", cell).toLatin1();
+        const QByteArray tName = cellName("gT", cell).toLatin1();
+        const QByteArray xName = cellName("gX", cell).toLatin1();
         gR[i] = addDayCell(rName.constData(), cell);
         gloCal->addItem(gR[i]);
         if (cell >= FirstUnclickableCell)
@@ -275,114 +275,38 @@ void TMainForm::buildCalendarPage()
     }
 
     // Footer
-    loFooter = Named(new QWidget(tabCalendar), "loFooter");
-    DockIn(*tabCalendar, loFooter, Dock::Bottom, {}, 45);
+    loFooter = withName(new QWidget(tabCalendar), "loFooter");
+    dockIn(*tabCalendar, loFooter, Dock::Bottom, {}, 45);
     rectFooter = addRectangle(loFooter, "rectFooter", BackgroundNoBorder);
     Fill(*loFooter, rectFooter);
-    lblStatus = AddTitle(*rectFooter, "lblStatus", QStringLiteral("Status"));
-    bToday = Named(new StateColorButton(tr("Today"), lblStatus), "bToday");
-    KeepThemeFont(*bToday);
-    DockIn(*lblStatus, bToday, Dock::Left, LeftButtonMargins, 77);
-    deDate = Named(new DateEdit(lblStatus), "deDate");
-    KeepThemeFont(*deDate);
+    lblStatus = addTitle(*rectFooter, "lblStatus", QStringLiteral("Status"));
+    bToday = withName(new StateColorButton(tr("Today"), lblStatus), "bToday");
+    keepThemeFont(*bToday);
+    dockIn(*lblStatus, bToday, Dock::Left, LeftButtonMargins, 77);
+    deDate = withName(new DateEdit(lblStatus), "deDate");
+    keepThemeFont(*deDate);
     deDate->setAccessibleName(tr("Go to date"));
     deDate->setReportsTypedDates(true);
-    DockIn(*lblStatus, deDate, Dock::Right, RightButtonMargins, 94);
-    lblDateNotice = Named(new Notice(loCalendar), "lblDateNotice");
+    dockIn(*lblStatus, deDate, Dock::Right, RightButtonMargins, 94);
+    lblDateNotice = withName(new Notice(loCalendar), "lblDateNotice");
 }
 
 void TMainForm::buildSettingsPage()
 {
-    tabSettings = AddPage(*tabCtrl, "tabSettings", tr("Settings"));
+    tabSettings = addPage(*tabCtrl, "tabSettings", tr("Settings"));
 
-    tbSettings = Named(new QWidget(tabSettings), "tbSettings");
-    DockIn(*tabSettings, tbSettings, Dock::Top, {}, ToolbarHeight);
-    rectToolbar2 = addRectangle(tbSettings, "rectToolbar2", BackgroundWithBorder);
-    Fill(*tbSettings, rectToolbar2);
-    lblToolbar2 = AddTitle(*rectToolbar2, "lblToolbar2", Main::SettingsTitle());
-    sbBack2 = AddBackButton(*lblToolbar2, "sbBack2");
-    bSave = Named(new StateColorButton(tr("Save"), lblToolbar2), "bSave");
-    KeepThemeFont(*bSave);
-    bSave->setBold(true);
-    DockIn(*lblToolbar2, bSave, Dock::Right, RightButtonMargins, 89);
-    // The two pickers lie over the title and show only while in use.
-    ccbColor = Named(new ColorComboBox(lblToolbar2), "ccbColor");
-    KeepThemeFont(*ccbColor);
-    ccbColor->setGeometry(80, 8, 193, 33);
-    ccbColor->setMaxVisibleItems(12);
-    ccbColor->setAccessibleName(tr("Colour"));
-    dePPStart = Named(new DateEdit(lblToolbar2), "dePPStart");
-    KeepThemeFont(*dePPStart);
-    dePPStart->setGeometry(QRect(QPoint(80, 10), dePPStart->sizeHint()));
-    dePPStart->setAccessibleName(tr("Pay period start"));
+    buildSettingsToolbar();
 
     rectSettings = addRectangle(tabSettings, "rectSettings", BackgroundWithBorder);
     Fill(*tabSettings, rectSettings);
     // The page scrolls when the window is lower than its controls reach.
-    auto* scroll = Named(new ScrollPage(rectSettings), "scSettings");
+    auto* scroll = withName(new ScrollPage(rectSettings), "scSettings");
     Fill(*rectSettings, scroll);
-    loSettings = Named(new TapArea, "loSettings");
+    loSettings = withName(new TapArea, "loSettings");
     loSettings->setLongTapEnabled(true);
 
-    lblPlatoon = AddSettingLabel(*loSettings, "lblPlatoon", tr("Assignment"), {8, 16}, false);
-    cbPlt = Named(new ComboBox(loSettings), "cbPlt");
-    cbPlt->setGeometry(150, 12, 67, 32);
-    for (std::string_view code : AssignmentCodes)
-        cbPlt->addItem(FromStd(code));
-    cbPlt->setMaxVisibleItems(static_cast<int>(AssignmentCodes.size()));
-    cbPlt->setCurrentIndex(0);
-    cbPlt->setAccessibleName(tr("Assignment"));
-
-    lblPaydays = AddSettingLabel(*loSettings, "lblPaydays", tr("Paydays"), {8, 56}, false);
-    swPaydays = AddSwitch(*loSettings, "swPaydays", tr("Paydays"), {152, 56});
-    lblDebitDays = AddSettingLabel(*loSettings, "lblDebitDays", tr("Show RDOs"), {8, 96}, false);
-    swDebitDays = AddSwitch(*loSettings, "swDebitDays", tr("Show RDOs"), {152, 96});
-    lblPayPeriods = AddSettingLabel(*loSettings, "lblPayPeriods", tr("Pay Periods"), {8, 136}, true);
-    swPayPeriods = AddSwitch(*loSettings, "swPayPeriods", tr("Pay Periods"), {152, 136});
-
-    bAPlt = AddColorButton(*loSettings, "bAPlt", QStringLiteral("A"), ColorRole::APlt, {16, 184, 57, 33},
-                           tr("A platoon colour"));
-    bBPlt = AddColorButton(*loSettings, "bBPlt", QStringLiteral("B"), ColorRole::BPlt, {80, 184, 57, 33},
-                           tr("B platoon colour"));
-    bXPlt = AddColorButton(*loSettings, "bXPlt", QStringLiteral("RDO"), ColorRole::XPlt, {144, 184, 57, 33},
-                           tr("Your RDO colour"));
-    //: Short caption (about 8 letters) of the colour of the leading and trailing days, those of the
-    //: months before and after the one shown
-    bLdTr = AddColorButton(*loSettings, "bLdTr", tr("Ld / Tr"), ColorRole::LdTr, {32, 232, 65, 33},
-                           tr("Leading and trailing days colour"));
-    //: Short caption (about 6 letters) of the background colour
-    bBkGr =
-        AddColorButton(*loSettings, "bBkGr", tr("BkGr"), ColorRole::BkGr, {120, 232, 65, 33}, tr("Background colour"));
-
-    edAgency = Named(new QLineEdit(loSettings), "edAgency");
-    edAgency->setGeometry(16, 280, 185, 33);
-    edAgency->setPlaceholderText(tr("Enter agency name"));
-    edAgency->setAccessibleName(tr("Agency name"));
-    edAgency->setGraphicsEffect(new QGraphicsOpacityEffect(edAgency));
-    Main::ShowAgencyFocus(*edAgency, false);
-    // The keyboard's way to the pay-period start, which a double-click on the page shows.
-    bPPStart = Named(new StateColorButton(tr("Pay-period start\u2026"), loSettings), "bPPStart");
-    bPPStart->setFlat(true);
-    bPPStart->setUnderline(true);
-    bPPStart->setCursor(Qt::PointingHandCursor);
-    bPPStart->setAccessibleName(tr("Change the pay-period start"));
-    bPPStart->setGeometry(QRect(QPoint(16, 320), bPPStart->sizeHint()));
-
-    // Below the controls of old, which keep their places.
-    lblEntryMarks = AddSettingLabel(*loSettings, "lblEntryMarks", tr("Entry Marks"), {8, 360}, true);
-    swEntryMarks = AddSwitch(*loSettings, "swEntryMarks", tr("Entry Marks"), {152, 360});
-    swEntryMarks->setToolTip(tr("Marks on the days that hold your trades, leave, extra hours or notes"));
-    lblEntryMarks->setBuddy(swEntryMarks);
-    //: The length of one shift, in hours
-    lblShiftHours = AddSettingLabel(*loSettings, "lblShiftHours", tr("Shift Hours"), {8, 400}, true);
-    spnShiftHours = Named(new QSpinBox(loSettings), "spnShiftHours");
-    spnShiftHours->setRange(MinShiftHours, MaxShiftHours);
-    spnShiftHours->setValue(DefaultShiftHours);
-    spnShiftHours->setAccessibleName(tr("Shift length in hours"));
-    spnShiftHours->setToolTip(
-        tr("The hours of one shift: what a new trade starts with and what the summary counts for a day on duty"));
-    spnShiftHours->setGeometry(QRect(QPoint(150, 396), QSize(std::max(67, spnShiftHours->sizeHint().width()), 32)));
-    lblShiftHours->setBuddy(spnShiftHours);
+    buildProfileControls();
+    buildRecordsControls();
 
     // The controls keep their places; the page below them is background to double-click.
     const QRect controls = loSettings->childrenRect();
@@ -391,29 +315,122 @@ void TMainForm::buildSettingsPage()
     scroll->setContent(loSettings, [height = content.height()](int) { return height; });
 }
 
+// The title bar with Save, and the two pickers that lie over the title while in use.
+void TMainForm::buildSettingsToolbar()
+{
+    tbSettings = withName(new QWidget(tabSettings), "tbSettings");
+    dockIn(*tabSettings, tbSettings, Dock::Top, {}, ToolbarHeight);
+    rectToolbar2 = addRectangle(tbSettings, "rectToolbar2", BackgroundWithBorder);
+    Fill(*tbSettings, rectToolbar2);
+    lblToolbar2 = addTitle(*rectToolbar2, "lblToolbar2", Main::settingsTitle());
+    sbBack2 = addBackButton(*lblToolbar2, "sbBack2");
+    bSave = withName(new StateColorButton(tr("Save"), lblToolbar2), "bSave");
+    keepThemeFont(*bSave);
+    bSave->setBold(true);
+    dockIn(*lblToolbar2, bSave, Dock::Right, RightButtonMargins, 89);
+    // The two pickers lie over the title and show only while in use.
+    ccbColor = withName(new ColorComboBox(lblToolbar2), "ccbColor");
+    keepThemeFont(*ccbColor);
+    ccbColor->setGeometry(80, 8, 193, 33);
+    ccbColor->setMaxVisibleItems(12);
+    ccbColor->setAccessibleName(tr("Colour"));
+    dePPStart = withName(new DateEdit(lblToolbar2), "dePPStart");
+    keepThemeFont(*dePPStart);
+    dePPStart->setGeometry(QRect(QPoint(80, 10), dePPStart->sizeHint()));
+    dePPStart->setAccessibleName(tr("Pay period start"));
+}
+
+// The user's profile: the assignment, the display switches, the five colours, the agency.
+void TMainForm::buildProfileControls()
+{
+    lblPlatoon = addSettingLabel(*loSettings, "lblPlatoon", tr("Assignment"), {8, 16}, false);
+    cbPlt = withName(new ComboBox(loSettings), "cbPlt");
+    cbPlt->setGeometry(150, 12, 67, 32);
+    for (std::string_view code : AssignmentCodes)
+        cbPlt->addItem(FromStd(code));
+    cbPlt->setMaxVisibleItems(static_cast<int>(AssignmentCodes.size()));
+    cbPlt->setCurrentIndex(0);
+    cbPlt->setAccessibleName(tr("Assignment"));
+
+    lblPaydays = addSettingLabel(*loSettings, "lblPaydays", tr("Paydays"), {8, 56}, false);
+    swPaydays = addSwitch(*loSettings, "swPaydays", tr("Paydays"), {152, 56});
+    lblDebitDays = addSettingLabel(*loSettings, "lblDebitDays", tr("Show RDOs"), {8, 96}, false);
+    swDebitDays = addSwitch(*loSettings, "swDebitDays", tr("Show RDOs"), {152, 96});
+    lblPayPeriods = addSettingLabel(*loSettings, "lblPayPeriods", tr("Pay Periods"), {8, 136}, true);
+    swPayPeriods = addSwitch(*loSettings, "swPayPeriods", tr("Pay Periods"), {152, 136});
+
+    bAPlt = addColorButton(*loSettings, "bAPlt", QStringLiteral("A"), ColorRole::APlt, {16, 184, 57, 33},
+                           tr("A platoon colour"));
+    bBPlt = addColorButton(*loSettings, "bBPlt", QStringLiteral("B"), ColorRole::BPlt, {80, 184, 57, 33},
+                           tr("B platoon colour"));
+    bXPlt = addColorButton(*loSettings, "bXPlt", QStringLiteral("RDO"), ColorRole::XPlt, {144, 184, 57, 33},
+                           tr("Your RDO colour"));
+    //: Short caption (about 8 letters) of the colour of the leading and trailing days, those of the
+    //: months before and after the one shown
+    bLdTr = addColorButton(*loSettings, "bLdTr", tr("Ld / Tr"), ColorRole::LdTr, {32, 232, 65, 33},
+                           tr("Leading and trailing days colour"));
+    //: Short caption (about 6 letters) of the background colour
+    bBkGr =
+        addColorButton(*loSettings, "bBkGr", tr("BkGr"), ColorRole::BkGr, {120, 232, 65, 33}, tr("Background colour"));
+
+    edAgency = withName(new QLineEdit(loSettings), "edAgency");
+    edAgency->setGeometry(16, 280, 185, 33);
+    edAgency->setPlaceholderText(tr("Enter agency name"));
+    edAgency->setAccessibleName(tr("Agency name"));
+    edAgency->setGraphicsEffect(new QGraphicsOpacityEffect(edAgency));
+    Main::showAgencyFocus(*edAgency, false);
+    // The keyboard's way to the pay-period start, which a double-click on the page shows.
+    bPPStart = withName(new StateColorButton(tr("Pay-period start\u2026"), loSettings), "bPPStart");
+    bPPStart->setFlat(true);
+    bPPStart->setUnderline(true);
+    bPPStart->setCursor(Qt::PointingHandCursor);
+    bPPStart->setAccessibleName(tr("Change the pay-period start"));
+    bPPStart->setGeometry(QRect(QPoint(16, 320), bPPStart->sizeHint()));
+}
+
+// What the user's records use: the entry marks and the length of one shift.
+void TMainForm::buildRecordsControls()
+{
+    // Below the controls of old, which keep their places.
+    lblEntryMarks = addSettingLabel(*loSettings, "lblEntryMarks", tr("Entry Marks"), {8, 360}, true);
+    swEntryMarks = addSwitch(*loSettings, "swEntryMarks", tr("Entry Marks"), {152, 360});
+    swEntryMarks->setToolTip(tr("Marks on the days that hold your trades, leave, extra hours or notes"));
+    lblEntryMarks->setBuddy(swEntryMarks);
+    //: The length of one shift, in hours
+    lblShiftHours = addSettingLabel(*loSettings, "lblShiftHours", tr("Shift Hours"), {8, 400}, true);
+    spnShiftHours = withName(new QSpinBox(loSettings), "spnShiftHours");
+    spnShiftHours->setRange(MinShiftHours, MaxShiftHours);
+    spnShiftHours->setValue(DefaultShiftHours);
+    spnShiftHours->setAccessibleName(tr("Shift length in hours"));
+    spnShiftHours->setToolTip(
+        tr("The hours of one shift: what a new trade starts with and what the summary counts for a day on duty"));
+    spnShiftHours->setGeometry(QRect(QPoint(150, 396), QSize(std::max(67, spnShiftHours->sizeHint().width()), 32)));
+    lblShiftHours->setBuddy(spnShiftHours);
+}
+
 void TMainForm::buildHelpPage()
 {
-    tabHelp = AddPage(*tabCtrl, "tabHelp", tr("Help"));
+    tabHelp = addPage(*tabCtrl, "tabHelp", tr("Help"));
 
     rectHelp = addRectangle(tabHelp, "rectHelp", WhiteBackground);
     Fill(*tabHelp, rectHelp);
-    tbHelp = Named(new QWidget(tabHelp), "tbHelp");
-    DockIn(*tabHelp, tbHelp, Dock::Top, {}, ToolbarHeight);
+    tbHelp = withName(new QWidget(tabHelp), "tbHelp");
+    dockIn(*tabHelp, tbHelp, Dock::Top, {}, ToolbarHeight);
     rectToolbar3 = addRectangle(tbHelp, "rectToolbar3", WhiteBackground);
     Fill(*tbHelp, rectToolbar3);
-    lblToolbar3 = AddTitle(*rectToolbar3, "lblToolbar3", QStringLiteral("Tenvik\u00AE"));
-    sbBack3 = AddBackButton(*lblToolbar3, "sbBack3");
+    lblToolbar3 = addTitle(*rectToolbar3, "lblToolbar3", QStringLiteral("Tenvik\u00AE"));
+    sbBack3 = addBackButton(*lblToolbar3, "sbBack3");
     // The two pictures one above the other, each as wide as the page allows (never wider
     // than drawn), the page scrolling through them.
-    auto* scroll = Named(new ScrollPage(tabHelp), "scHelp");
+    auto* scroll = withName(new ScrollPage(tabHelp), "scHelp");
     Fill(*tabHelp, scroll);
-    auto* pictures = Named(new QWidget, "loHelp");
+    auto* pictures = withName(new QWidget, "loHelp");
     auto* column = new QVBoxLayout(pictures);
     column->setContentsMargins(PictureMargin, PictureMargin, PictureMargin, PictureMargin);
     column->setSpacing(PictureMargin);
-    LoadPictureResources();
-    imgHelp = Named(new Image, "imgHelp");
-    imgHelp->setPicture(HelpPicturePathFor(m_environment.language));
+    loadPictureResources();
+    imgHelp = withName(new Image, "imgHelp");
+    imgHelp->setPicture(helpPicturePathFor(m_environment.language));
     imgHelp->setAttribute(Qt::WA_TransparentForMouseEvents);
     imgHelp->setAccessibleName(tr("Help picture"));
     imgHelp->setAccessibleDescription(
@@ -421,8 +438,8 @@ void TMainForm::buildHelpPage()
            "Show Pay Periods, Crew Colors for A and B, RDO Color, Background, Leading / Trailing Color, Title, "
            "Show Entry Marks, Shift Length"));
     column->addWidget(imgHelp);
-    imgHelpCalendar = Named(new Image, "imgHelpCalendar");
-    imgHelpCalendar->setPicture(CalendarHelpPicturePathFor(m_environment.language));
+    imgHelpCalendar = withName(new Image, "imgHelpCalendar");
+    imgHelpCalendar->setPicture(calendarHelpPicturePathFor(m_environment.language));
     imgHelpCalendar->setAttribute(Qt::WA_TransparentForMouseEvents);
     imgHelpCalendar->setAccessibleName(tr("Key to the calendar"));
     imgHelpCalendar->setAccessibleDescription(
@@ -437,34 +454,34 @@ void TMainForm::buildHelpPage()
 
 void TMainForm::buildAboutPage()
 {
-    tabAbout = AddPage(*tabCtrl, "tabAbout", tr("About"));
+    tabAbout = addPage(*tabCtrl, "tabAbout", tr("About"));
 
-    tbAbout = Named(new QWidget(tabAbout), "tbAbout");
-    DockIn(*tabAbout, tbAbout, Dock::Top, {}, ToolbarHeight);
+    tbAbout = withName(new QWidget(tabAbout), "tbAbout");
+    dockIn(*tabAbout, tbAbout, Dock::Top, {}, ToolbarHeight);
     rectToolbar4 = addRectangle(tbAbout, "rectToolbar4", BackgroundWithBorder);
     Fill(*tbAbout, rectToolbar4);
-    lblToolbar4 = AddTitle(*rectToolbar4, "lblToolbar4", QStringLiteral("Tenvik\u00AE"));
-    sbBack4 = AddBackButton(*lblToolbar4, "sbBack4");
+    lblToolbar4 = addTitle(*rectToolbar4, "lblToolbar4", QStringLiteral("Tenvik\u00AE"));
+    sbBack4 = addBackButton(*lblToolbar4, "sbBack4");
 
     rectAbout = addRectangle(tabAbout, "rectAbout", BackgroundWithBorder);
     Fill(*tabAbout, rectAbout);
     // The text and the links scroll together when the window is lower than they need.
-    auto* scroll = Named(new ScrollPage(rectAbout), "scAbout");
+    auto* scroll = withName(new ScrollPage(rectAbout), "scAbout");
     Fill(*rectAbout, scroll);
-    auto* content = Named(new QWidget, "loAbout");
-    DockOf(*content);
-    loLinks = Named(new QWidget(content), "loLinks");
-    DockIn(*content, loLinks, Dock::Bottom, {}, LinksBandHeight);
-    sbHelp1 = AddLinkButton(*loLinks, "sbHelp1", IssuesLinkCaption());
-    DockIn(*loLinks, sbHelp1, Dock::Top, QMarginsF(LinkSideMargin, 12, LinkSideMargin, 0), 41);
-    sbHelp2 = AddLinkButton(*loLinks, "sbHelp2", SupportLinkCaption());
-    DockIn(*loLinks, sbHelp2, Dock::Bottom, QMarginsF(LinkSideMargin, 0, LinkSideMargin, 24), 41);
-    lblAbout = AddTitle(*content, "lblAbout", QString());
+    auto* content = withName(new QWidget, "loAbout");
+    dockOf(*content);
+    loLinks = withName(new QWidget(content), "loLinks");
+    dockIn(*content, loLinks, Dock::Bottom, {}, LinksBandHeight);
+    sbHelp1 = addLinkButton(*loLinks, "sbHelp1", issuesLinkCaption());
+    dockIn(*loLinks, sbHelp1, Dock::Top, QMarginsF(LinkSideMargin, 12, LinkSideMargin, 0), 41);
+    sbHelp2 = addLinkButton(*loLinks, "sbHelp2", supportLinkCaption());
+    dockIn(*loLinks, sbHelp2, Dock::Bottom, QMarginsF(LinkSideMargin, 0, LinkSideMargin, 24), 41);
+    lblAbout = addTitle(*content, "lblAbout", QString());
     // The long lines wrap short of the window's edges.
     lblAbout->setContentsMargins(PictureMargin, PictureMargin, PictureMargin, PictureMargin);
     // A faint watermark over the text: it must not take the clicks or the text selection.
-    imgSextant = Named(new Image(content), "imgSextant");
-    LoadPictureResources();
+    imgSextant = withName(new Image(content), "imgSextant");
+    loadPictureResources();
     imgSextant->setPicture(SextantPicturePath);
     imgSextant->setOpacity(0.1);
     imgSextant->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -475,6 +492,23 @@ void TMainForm::buildAboutPage()
 
 void TMainForm::bindHandlers()
 {
+    // The profile's widgets show the state and edit it: whatever sets them (the user, the
+    // settings file at start-up) sets the state too.
+    connect(cbPlt, &QComboBox::currentTextChanged, this,
+            [this](const QString& text) { m_state.group = text.toStdString(); });
+    connect(edAgency, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_state.agencyText = text.toStdString(); });
+    connect(swPaydays, &QAbstractButton::toggled, this, [this](bool on) { m_state.showPaydays = on; });
+    connect(swDebitDays, &QAbstractButton::toggled, this, [this](bool on) { m_state.showDebitDays = on; });
+    connect(swPayPeriods, &QAbstractButton::toggled, this, [this](bool on) { m_state.showPayPeriods = on; });
+    connect(swEntryMarks, &QAbstractButton::toggled, this, [this](bool on) { m_state.showEntryMarks = on; });
+    m_state.group = cbPlt->currentText().toStdString();
+    m_state.agencyText = edAgency->text().toStdString();
+    m_state.showPaydays = swPaydays->isChecked();
+    m_state.showDebitDays = swDebitDays->isChecked();
+    m_state.showPayPeriods = swPayPeriods->isChecked();
+    m_state.showEntryMarks = swEntryMarks->isChecked();
+
     connect(tabCtrl, &QTabWidget::currentChanged, this, &TMainForm::tabCtrlChange);
     connect(bPrev, &QToolButton::clicked, this, &TMainForm::bPrevClick);
     connect(bNext, &QToolButton::clicked, this, &TMainForm::bNextClick);

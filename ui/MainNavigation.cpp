@@ -5,7 +5,6 @@
 #include "core/MonthGrid.h"
 #include "settings/LocaleDate.h"
 #include "ui/Main.h"
-#include "ui/MainState.h"
 #include "ui/MainUnit.h"
 #include "ui/widgets/ColorComboBox.h"
 #include "ui/widgets/DateEdit.h"
@@ -23,7 +22,7 @@ using namespace Main;
 
 namespace {
 
-DayNumber StepMonths(DayNumber date, int months)
+DayNumber stepMonths(DayNumber date, int months)
 {
     return static_cast<DayNumber>(WholeDay(MonthStep(date, months)));
 }
@@ -32,20 +31,20 @@ DayNumber StepMonths(DayNumber date, int months)
 
 void TMainForm::bNextClick()
 {
-    CurrentDate = StepMonths(CurrentDate, +1);
-    UpdateView();
+    m_state.CurrentDate = stepMonths(m_state.CurrentDate, +1);
+    updateView(*this);
 }
 
 void TMainForm::bPrevClick()
 {
-    CurrentDate = StepMonths(CurrentDate, -1);
-    UpdateView();
+    m_state.CurrentDate = stepMonths(m_state.CurrentDate, -1);
+    updateView(*this);
 }
 
 void TMainForm::bTodayClick()
 {
-    CurrentDate = TodayDate(*TheClock);
-    UpdateView();
+    m_state.CurrentDate = TodayDate(*m_state.TheClock);
+    updateView(*this);
 }
 
 // Only the key counts: Shift, Ctrl or Alt held with it change nothing. Every key that
@@ -55,34 +54,34 @@ void TMainForm::FormKeyDown(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_PageUp:
-        CurrentDate = StepMonths(CurrentDate, -1);
-        SavedDate = CurrentDate;
+        m_state.CurrentDate = stepMonths(m_state.CurrentDate, -1);
+        m_state.SavedDate = m_state.CurrentDate;
         break;
     case Qt::Key_PageDown:
-        CurrentDate = StepMonths(CurrentDate, +1);
-        SavedDate = CurrentDate;
+        m_state.CurrentDate = stepMonths(m_state.CurrentDate, +1);
+        m_state.SavedDate = m_state.CurrentDate;
         break;
     case Qt::Key_End:
-        CurrentDate = SavedDate;
+        m_state.CurrentDate = m_state.SavedDate;
         break;
     case Qt::Key_Home:
-        CurrentDate = TodayDate(*TheClock);
+        m_state.CurrentDate = TodayDate(*m_state.TheClock);
         break;
     case Qt::Key_Left:
-        CurrentDate -= 1;
-        SavedDate = CurrentDate;
+        m_state.CurrentDate -= 1;
+        m_state.SavedDate = m_state.CurrentDate;
         break;
     case Qt::Key_Up:
-        CurrentDate -= 7;
-        SavedDate = CurrentDate;
+        m_state.CurrentDate -= 7;
+        m_state.SavedDate = m_state.CurrentDate;
         break;
     case Qt::Key_Right:
-        CurrentDate += 1;
-        SavedDate = CurrentDate;
+        m_state.CurrentDate += 1;
+        m_state.SavedDate = m_state.CurrentDate;
         break;
     case Qt::Key_Down:
-        CurrentDate += 7;
-        SavedDate = CurrentDate;
+        m_state.CurrentDate += 7;
+        m_state.SavedDate = m_state.CurrentDate;
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -94,7 +93,7 @@ void TMainForm::FormKeyDown(QKeyEvent* event)
         break;
     }
     event->accept();
-    UpdateView();
+    updateView(*this);
 }
 
 void TMainForm::FormKeyUp(QKeyEvent*)
@@ -112,12 +111,12 @@ void TMainForm::deDateClosePicker()
         deDate->setDayNumber(MinViewDate);
     if (deDate->dayNumber() > MaxViewDate)
         deDate->setDayNumber(MaxViewDate);
-    CurrentDate = deDate->dayNumber();
-    SavedDate = CurrentDate;
+    m_state.CurrentDate = deDate->dayNumber();
+    m_state.SavedDate = m_state.CurrentDate;
     // Disabled for a moment so that it gives up the keyboard focus.
     deDate->setEnabled(false);
     deDate->setEnabled(true);
-    UpdateView();
+    updateView(*this);
 }
 
 void TMainForm::deDateKeyDown()
@@ -137,8 +136,9 @@ void TMainForm::goToTypedDate()
         //: %1 is what the user typed into the date field, %2 and %3 the first and the last date
         //: the calendar shows
         lblDateNotice->showMessage(tr("\u201C%1\u201D is no date from %2 to %3")
-                                       .arg(deDate->text(), FromStd(FormatShortDate(MinViewDate, LocaleFormats)),
-                                            FromStd(FormatShortDate(MaxViewDate, LocaleFormats))));
+                                       .arg(deDate->text(),
+                                            FromStd(FormatShortDate(MinViewDate, m_state.LocaleFormats)),
+                                            FromStd(FormatShortDate(MaxViewDate, m_state.LocaleFormats))));
         return;
     }
     lblDateNotice->hide();
@@ -148,17 +148,17 @@ void TMainForm::goToTypedDate()
 
 void TMainForm::gR00Click(Rectangle* sender)
 {
-    const int cell = TagOf(*sender);
+    const int cell = tagOf(*sender);
     if (cell < 0 || cell >= GridCellCount)
         return;
-    const DayNumber clicked = CellDates[static_cast<std::size_t>(cell)];
+    const DayNumber clicked = m_state.CellDates[static_cast<std::size_t>(cell)];
     // Within the 42 consecutive days the month number alone tells the shown month from
     // its neighbours; a day of a neighbouring month does nothing at all.
-    if (!SameMonthNumber(clicked, CurrentDate))
+    if (!SameMonthNumber(clicked, m_state.CurrentDate))
         return;
     sender->setFocus(Qt::MouseFocusReason);
-    CurrentDate = clicked;
-    RefreshAll(); // same month, same grid
+    m_state.CurrentDate = clicked;
+    RefreshAll(*this); // same month, same grid
 }
 
 // A long tap on the grid is swallowed (the grid layout accepts the gesture).
@@ -170,8 +170,8 @@ void TMainForm::tabCtrlChange()
 {
     ccbColor->hide();
     dePPStart->hide();
-    lblToolbar2->setRawText(SettingsTitle());
-    UpdateView();
+    lblToolbar2->setRawText(settingsTitle());
+    updateView(*this);
 }
 
 void TMainForm::sbBack2Click()

@@ -8,7 +8,6 @@
 #include "records/RecordsFile.h"
 #include "ui/DayEntriesDialog.h"
 #include "ui/Main.h"
-#include "ui/MainState.h"
 #include "ui/MainUnit.h"
 #include "ui/RecordsSummaryDialog.h"
 #include "ui/widgets/DayCell.h"
@@ -29,12 +28,12 @@ using namespace Main;
 
 namespace {
 
-QString NativePath(const std::filesystem::path& path)
+QString nativePath(const std::filesystem::path& path)
 {
     return QDir::toNativeSeparators(DisplayPathOf(path));
 }
 
-QString FileNameText(const std::filesystem::path& path)
+QString fileNameText(const std::filesystem::path& path)
 {
     return DisplayPathOf(path.filename());
 }
@@ -54,14 +53,14 @@ records::EntryStore* TMainForm::recordsStore()
 {
     if (m_records)
         return m_records.get();
-    const std::filesystem::path path = records::RecordsPathBeside(SettingsPath);
+    const std::filesystem::path path = records::RecordsPathBeside(m_state.SettingsPath);
     records::OpenedRecords opened;
     try {
         std::filesystem::create_directories(path.parent_path());
-        opened = records::OpenRecords(path, Now(*TheClock));
+        opened = records::OpenRecords(path, Now(*m_state.TheClock));
     } catch (const std::exception& error) {
         //: %1 the records file, %2 why it could not be opened
-        reportError(tr("Your records in %1 could not be opened: %2").arg(NativePath(path), FromStd(error.what())));
+        reportError(tr("Your records in %1 could not be opened: %2").arg(nativePath(path), FromStd(error.what())));
         return nullptr;
     }
     const records::OpenReport& report = opened.report;
@@ -69,7 +68,7 @@ records::EntryStore* TMainForm::recordsStore()
         //: %1 the records file
         reportError(tr("Your records in %1 were written by a newer version of Tenvik. "
                        "This version leaves them as they are; please use the newer one.")
-                        .arg(NativePath(path)));
+                        .arg(nativePath(path)));
         return nullptr;
     }
     sayBackupProblem(report.backupProblem);
@@ -82,14 +81,14 @@ records::EntryStore* TMainForm::recordsStore()
 
 bool TMainForm::chooseAfterSetAside(records::EntryStore& store, const records::OpenReport& report)
 {
-    const std::filesystem::path path = records::RecordsPathBeside(SettingsPath);
+    const std::filesystem::path path = records::RecordsPathBeside(m_state.SettingsPath);
     //: %1 the damaged file, %2 the name it was set aside under
     const QString damaged = tr("Your records file %1 was damaged and could not be read. It was kept, "
                                "untouched, as %2, and a new, empty records file was started.")
-                                .arg(NativePath(path), FileNameText(report.setAsidePath));
+                                .arg(nativePath(path), fileNameText(report.setAsidePath));
     QString question = damaged;
     if (!report.backups.empty()) {
-        const QString backup = FileNameText(report.backups.front());
+        const QString backup = fileNameText(report.backups.front());
         //: %1 the backup file's name, which holds its date
         if (askYesNo(damaged + QStringLiteral("\n\n")
                      + tr("Restore your records from the newest backup, %1?").arg(backup))) {
@@ -102,7 +101,7 @@ bool TMainForm::chooseAfterSetAside(records::EntryStore& store, const records::O
                 return false;
             }
         }
-        question = tr("Your damaged records file stays as %1.").arg(FileNameText(report.setAsidePath));
+        question = tr("Your damaged records file stays as %1.").arg(fileNameText(report.setAsidePath));
     } else {
         question += u' ' + tr("There is no backup to restore.");
     }
@@ -114,7 +113,7 @@ bool TMainForm::chooseAfterSetAside(records::EntryStore& store, const records::O
         records::StartAfresh(store);
     } catch (const std::exception& error) {
         //: %1 the records file, %2 why it could not be opened
-        reportError(tr("Your records in %1 could not be opened: %2").arg(NativePath(path), FromStd(error.what())));
+        reportError(tr("Your records in %1 could not be opened: %2").arg(nativePath(path), FromStd(error.what())));
         return false;
     }
     return true;
@@ -132,22 +131,22 @@ void TMainForm::sayBackupProblem(const std::string& problem)
 void TMainForm::readRecordsFromNowOn()
 {
     m_readsRecords = true;
-    RefreshEntries();
+    refreshEntries(*this);
 }
 
 void TMainForm::readShownEntries()
 {
-    ShownEntries.clear();
+    m_state.ShownEntries.clear();
     if (!m_records) {
         if (!m_readsRecords || m_recordsUnreadable)
             return;
         // A file another window makes later is found at the next refresh: asking costs
         // one look at the folder.
-        const std::filesystem::path path = records::RecordsPathBeside(SettingsPath);
+        const std::filesystem::path path = records::RecordsPathBeside(m_state.SettingsPath);
         std::error_code error;
         if (!std::filesystem::exists(path, error))
             return;
-        records::SoundRecords found = records::OpenRecordsIfSound(path, Now(*TheClock));
+        records::SoundRecords found = records::OpenRecordsIfSound(path, Now(*m_state.TheClock));
         sayBackupProblem(found.backupProblem);
         if (!found.store) {
             m_recordsUnreadable = true;
@@ -160,23 +159,23 @@ void TMainForm::readShownEntries()
         m_records = std::move(found.store);
     }
     try {
-        ShownEntries = m_records->EntriesBetween(static_cast<int>(WholeDay(CellDates.front())),
-                                                 static_cast<int>(WholeDay(CellDates.back())));
+        m_state.ShownEntries = m_records->EntriesBetween(static_cast<int>(WholeDay(m_state.CellDates.front())),
+                                                         static_cast<int>(WholeDay(m_state.CellDates.back())));
     } catch (const std::exception&) {
         // The grid shows no marks; the day's entries say what is wrong when the user goes there.
-        ShownEntries.clear();
+        m_state.ShownEntries.clear();
     }
 }
 
 void TMainForm::gR00DblClick(Rectangle* sender)
 {
-    const int cell = TagOf(*sender);
+    const int cell = tagOf(*sender);
     if (cell < 0 || cell >= GridCellCount)
         return;
     // A day of a neighbouring month does nothing, as for a single click.
-    if (!SameMonthNumber(CellDates[static_cast<std::size_t>(cell)], CurrentDate))
+    if (!SameMonthNumber(m_state.CellDates[static_cast<std::size_t>(cell)], m_state.CurrentDate))
         return;
-    CurrentDate = CellDates[static_cast<std::size_t>(cell)];
+    m_state.CurrentDate = m_state.CellDates[static_cast<std::size_t>(cell)];
     openDayEntries();
 }
 
@@ -190,14 +189,15 @@ void TMainForm::openDayEntries()
     records::EntryStore* store = recordsStore();
     if (store == nullptr)
         return;
-    const int day = static_cast<int>(WholeDay(CurrentDate));
-    const QString title = environment().longDateLocale.toString(DayNumberToQDate(CurrentDate), QLocale::LongFormat);
+    const int day = static_cast<int>(WholeDay(m_state.CurrentDate));
+    const QString title =
+        environment().longDateLocale.toString(DayNumberToQDate(m_state.CurrentDate), QLocale::LongFormat);
     DayEntriesDialog dialog(*store, day, title, records::Hours::Whole(spnShiftHours->value()), this);
     if (m_environment.runDialog)
         m_environment.runDialog(dialog);
     else
         dialog.exec();
-    RefreshAll();
+    RefreshAll(*this);
 }
 
 void TMainForm::miMyRecordsClick()
@@ -205,13 +205,13 @@ void TMainForm::miMyRecordsClick()
     records::EntryStore* store = recordsStore();
     if (store == nullptr)
         return;
-    RecordsSummaryDialog dialog(*store, WindowProfile(), CalendarYear(CurrentDate),
-                                static_cast<int>(WholeDay(TodayDate(*TheClock))), spnShiftHours->value(), this);
+    RecordsSummaryDialog dialog(*store, windowProfile(*this), CalendarYear(m_state.CurrentDate),
+                                static_cast<int>(WholeDay(TodayDate(*m_state.TheClock))), spnShiftHours->value(), this);
     if (m_environment.runDialog)
         m_environment.runDialog(dialog);
     else
         dialog.exec();
-    RefreshAll();
+    RefreshAll(*this);
 }
 
 bool TMainForm::askYesNo(const QString& question, bool yesByDefault)

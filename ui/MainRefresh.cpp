@@ -9,7 +9,6 @@
 #include "ui/Main.h"
 #include "ui/MainAccessibility.h"
 #include "ui/MainGeometry.h"
-#include "ui/MainState.h"
 #include "ui/MainUnit.h"
 #include "ui/PaintTags.h"
 #include "ui/widgets/CellGrid.h"
@@ -31,46 +30,48 @@ namespace {
 constexpr qreal CellBorder = 0.5;
 const QChar LineBreak(u'\r');
 
-TAlphaColor ShiftColor(ShiftCode code)
+TAlphaColor shiftColor(const CalendarState& state, ShiftCode code)
 {
     switch (code) {
     case ShiftCode::A:
-        return APltColor;
+        return state.APltColor;
     case ShiftCode::B:
-        return BPltColor;
+        return state.BPltColor;
     case ShiftCode::X:
-        return XPltColor;
+        return state.XPltColor;
     case ShiftCode::Z:
         break;
     }
-    return LdTrColor;
+    return state.LdTrColor;
 }
 
-bool TakesBlackBorder(TAlphaColor fill)
+bool takesBlackBorder(TAlphaColor fill)
 {
     return fill == colors::Slategray || fill == colors::Darkgray || fill == colors::Blue;
 }
 
-DayNumber CellDate(int cell)
+DayNumber cellDate(const CalendarState& state, int cell)
 {
-    return CellDates[static_cast<std::size_t>(cell)];
+    return state.CellDates[static_cast<std::size_t>(cell)];
 }
 
 // Fills a rectangle by its tag and gives it its border; returns the fill.
-TAlphaColor PaintRectangle(Rectangle& rect)
+TAlphaColor paintRectangle(Rectangle& rect, const CalendarState& state, const UserProfile& profile)
 {
-    const int tag = TagOf(rect);
-    TAlphaColor fill = BkGrColor;
-    if (tag == WhiteBackground)
+    const int tag = tagOf(rect);
+    TAlphaColor fill = state.BkGrColor;
+    if (tag == WhiteBackground) {
         fill = colors::White;
-    else if (tag >= 0 && tag < GridCellCount)
-        fill = CellFillColor(CellDate(tag));
+    } else if (tag >= 0 && tag < GridCellCount) {
+        const DayNumber date = cellDate(state, tag);
+        fill = CellFillColor(state, date, MarksFor(date, profile).shift);
+    }
     rect.setFillColor(fill);
     if (tag == BackgroundNoBorder) {
         rect.setStrokeThickness(0);
     } else {
         rect.setStrokeThickness(CellBorder);
-        rect.setStrokeColor(TakesBlackBorder(fill) ? colors::Black : colors::Slategray);
+        rect.setStrokeColor(takesBlackBorder(fill) ? colors::Black : colors::Slategray);
     }
     return fill;
 }
@@ -83,105 +84,97 @@ struct Switches {
 };
 
 // A day's marks in the colour that stands out on its cell, as its small label does.
-void PaintEntryMarks(DayCell& cell, DayNumber date, TAlphaColor cellFill, const Switches& on)
+void paintEntryMarks(DayCell& cell, DayNumber date, TAlphaColor cellFill, const Switches& on,
+                     const std::vector<records::Entry>& shownEntries)
 {
     CellMarks shown;
     if (on.entryMarks) {
-        const records::EntryMarks marks = records::EntryMarksOf(static_cast<int>(WholeDay(date)), ShownEntries);
+        const records::EntryMarks marks = records::EntryMarksOf(static_cast<int>(WholeDay(date)), shownEntries);
         shown = {marks.trade, marks.leave, marks.extra, marks.note};
     }
     cell.setMarks(shown, ContrastColor(cellFill));
 }
 
-void PaintDayNumber(Text& text, DayNumber date, const DayMarks& marks, const Switches& on)
+void paintDayNumber(Text& text, const CalendarState& state, DayNumber date, const DayMarks& marks, const Switches& on)
 {
-    text.setColor(DayNumberColor(date, marks.shift));
+    text.setColor(DayNumberColor(state, date, marks.shift));
     text.setUnderline(on.paydays && marks.payday);
     if (on.rdoLabels || on.payPeriodLabels) {
         // Room for the label in the corner: the number moves to the top left.
         text.setAlign(Text::Align::Leading, Text::Align::Leading);
         text.setMargins(CornerNumberMargins);
-        text.setFontSize(DayCornerFontSize);
+        text.setFontSize(state.DayCornerFontSize);
     } else {
         text.setAlign(Text::Align::Center, Text::Align::Center);
         text.setMargins(QMarginsF());
-        text.setFontSize(DayFontSize);
+        text.setFontSize(state.DayFontSize);
     }
     text.setWordWrap(false);
     text.setBold(true);
     text.setText(QString::number(CalendarDay(date)));
 }
 
-void PaintCellLabel(Text& text, const DayMarks& marks, TAlphaColor cellFill, const Switches& on)
+void paintCellLabel(Text& text, const CalendarState& state, const DayMarks& marks, TAlphaColor cellFill,
+                    const Switches& on)
 {
     text.setColor(ContrastColor(cellFill));
     text.setWordWrap(false);
     const QString rdo = FromStd(marks.rdoGroup);
     const QString period = marks.payPeriodStart ? FromStd(marks.payPeriodLabel) : QString();
     if (on.rdoLabels && on.payPeriodLabels) {
-        text.setFontSize(LabelSmallFontSize);
+        text.setFontSize(state.LabelSmallFontSize);
         text.setText(marks.payPeriodStart ? period + LineBreak + rdo : rdo);
     } else if (on.rdoLabels) {
-        text.setFontSize(LabelFontSize);
+        text.setFontSize(state.LabelFontSize);
         text.setText(rdo);
     } else if (on.payPeriodLabels) {
-        text.setFontSize(LabelFontSize);
+        text.setFontSize(state.LabelFontSize);
         text.setText(period);
     } else {
         text.setText(QString());
     }
 }
 
-void PaintLegend(Text& text, const QString& letter, TAlphaColor color)
+void paintLegendLetter(Text& text, const QString& letter, TAlphaColor color, float pixels)
 {
     text.setText(letter);
     text.setColor(color);
-    text.setFontSize(DayFontSize);
+    text.setFontSize(pixels);
     text.setBold(true);
 }
 
 } // namespace
 
-void UpdateView()
+void updateView(TMainForm& form)
 {
-    SetViewDate(CurrentDate);
-    RefreshAll();
+    CalendarState& state = form.state();
+    state.SetViewDate(state.CurrentDate);
+    RefreshAll(form);
 }
 
-UserProfile WindowProfile()
+UserProfile windowProfile(const TMainForm& form)
 {
-    const TMainForm& form = *MainForm;
-    UserProfile profile;
-    profile.agency = form.edAgency->text().toStdString();
-    profile.group = form.cbPlt->currentText().toStdString();
-    profile.payPeriodStart = PayPeriodStart;
-    return profile;
+    return form.state().profile();
 }
 
-DayMarks MarksOf(DayNumber date)
+DayMarks marksOf(const TMainForm& form, DayNumber date)
 {
-    return MarksFor(date, WindowProfile());
+    return MarksFor(date, windowProfile(form));
 }
 
-ShiftCode ShiftCodeFor(DayNumber date)
-{
-    return MarksOf(date).shift;
-}
-
-QString CalendarTitle()
+QString calendarTitle(const TMainForm& form)
 {
     // The agency as the field holds it, saved or not, and empty if the user emptied it.
-    return FromStd(ProfileTitle(WindowProfile()));
+    return FromStd(ProfileTitle(windowProfile(form)));
 }
-
-QString SettingsTitle()
+QString settingsTitle()
 {
     return QStringLiteral("Tenvik\u00AE");
 }
 
-void SetFontColor(QWidget& widget, TAlphaColor color)
+void setFontColor(QWidget& widget, TAlphaColor color)
 {
-    const QColor wanted = ToQColor(color);
+    const QColor wanted = toQColor(color);
     QPalette palette = widget.palette();
     if (palette.color(QPalette::Text) == wanted && palette.color(QPalette::WindowText) == wanted
         && palette.color(QPalette::ButtonText) == wanted)
@@ -191,139 +184,139 @@ void SetFontColor(QWidget& widget, TAlphaColor color)
     widget.setPalette(palette);
 }
 
-TAlphaColor CellFillColor(DayNumber date)
+TAlphaColor CellFillColor(const CalendarState& state, DayNumber date, ShiftCode code)
 {
-    if (SameDay(date, CurrentDate))
-        return ShiftColor(ShiftCodeFor(date));
-    return BkGrColor;
+    if (SameDay(date, state.CurrentDate))
+        return shiftColor(state, code);
+    return state.BkGrColor;
 }
 
-TAlphaColor DayNumberColor(DayNumber date)
+TAlphaColor DayNumberColor(const CalendarState& state, DayNumber date, ShiftCode code)
 {
-    return DayNumberColor(date, ShiftCodeFor(date));
-}
-
-TAlphaColor DayNumberColor(DayNumber date, ShiftCode code)
-{
-    if (SameDay(date, CurrentDate)) {
+    if (SameDay(date, state.CurrentDate)) {
         // The selected cell before the schedule's start reads as background on LdTr.
         if (code == ShiftCode::Z)
-            return BkGrColor;
-        return ContrastColor(ShiftColor(code));
+            return state.BkGrColor;
+        return ContrastColor(shiftColor(state, code));
     }
-    if (SameMonthNumber(date, CurrentDate))
-        return ShiftColor(code);
-    return LdTrColor;
+    if (SameMonthNumber(date, state.CurrentDate))
+        return shiftColor(state, code);
+    return state.LdTrColor;
 }
 
-void PaintGrid()
+void PaintGrid(TMainForm& form)
 {
-    const TMainForm& form = *MainForm;
-    const Switches on{form.swPaydays->isChecked(), form.swDebitDays->isChecked(), form.swPayPeriods->isChecked(),
-                      form.swEntryMarks->isChecked()};
-    // The widgets are asked once for the whole pass.
-    const UserProfile profile = WindowProfile();
-    TAlphaColor lastFill = BkGrColor;
+    const MainWidgets& ui = widgetsOf(form);
+    const CalendarState& state = form.state();
+    const Switches on{state.showPaydays, state.showDebitDays, state.showPayPeriods, state.showEntryMarks};
+    // The profile is built once for the whole pass.
+    const UserProfile profile = windowProfile(form);
+    TAlphaColor lastFill = state.BkGrColor;
     for (QWidget* widget : form.paintOrder()) {
         if (auto* rect = qobject_cast<Rectangle*>(widget)) {
-            lastFill = PaintRectangle(*rect);
-            const int tag = TagOf(*rect);
+            lastFill = paintRectangle(*rect, state, profile);
+            const int tag = tagOf(*rect);
             if (tag >= 0 && tag <= LastDayCell)
-                PaintEntryMarks(*form.gR[static_cast<std::size_t>(tag)], CellDate(tag), lastFill, on);
+                paintEntryMarks(*ui.gR[static_cast<std::size_t>(tag)], cellDate(state, tag), lastFill, on,
+                                state.ShownEntries);
         } else if (auto* text = qobject_cast<Text*>(widget)) {
-            const int tag = TagOf(*text);
+            const int tag = tagOf(*text);
             if (tag >= 0 && tag <= LastDayCell) {
-                const DayNumber date = CellDate(tag);
-                PaintDayNumber(*text, date, MarksFor(date, profile), on);
+                const DayNumber date = cellDate(state, tag);
+                paintDayNumber(*text, state, date, MarksFor(date, profile), on);
             } else if (tag >= CellLabelTagBase && tag <= LastDayLabelTag) {
-                PaintCellLabel(*text, MarksFor(CellDate(tag - CellLabelTagBase), profile), lastFill, on);
+                paintCellLabel(*text, state, MarksFor(cellDate(state, tag - CellLabelTagBase), profile), lastFill, on);
             }
         }
     }
-    PaintLegend(*form.gT[LegendA], QStringLiteral("A"), APltColor);
-    PaintLegend(*form.gT[LegendB], QStringLiteral("B"), BPltColor);
+    paintLegendLetter(*ui.gT[LegendA], QStringLiteral("A"), state.APltColor, state.DayFontSize);
+    paintLegendLetter(*ui.gT[LegendB], QStringLiteral("B"), state.BPltColor, state.DayFontSize);
 }
 
-void RefreshTitles()
+void RefreshTitles(TMainForm& form)
 {
-    const TMainForm& form = *MainForm;
-    for (Label* title : {form.lblToolbar2, form.lblToolbar3, form.lblToolbar4})
-        title->setFontSize(TitleFontSize);
-    const TAlphaColor onBackground = ContrastColor(BkGrColor);
-    for (Label* title : {form.lblToolbar1, form.lblToolbar2, form.lblToolbar4})
+    const MainWidgets& ui = widgetsOf(form);
+    const CalendarState& state = form.state();
+    for (Label* title : {ui.lblToolbar2, ui.lblToolbar3, ui.lblToolbar4})
+        title->setFontSize(state.TitleFontSize);
+    const TAlphaColor onBackground = ContrastColor(state.BkGrColor);
+    for (Label* title : {ui.lblToolbar1, ui.lblToolbar2, ui.lblToolbar4})
         title->setColor(onBackground);
-    form.sbBack2->setTextColor(onBackground);
-    form.sbBack4->setTextColor(onBackground);
-    const TAlphaColor onHelp = ContrastColor(form.rectToolbar3->fillColor());
-    form.lblToolbar3->setColor(onHelp);
-    form.sbBack3->setTextColor(onHelp);
-    SetFontColor(*form.dePPStart, colors::Black);
-    const QString title = CalendarTitle();
-    const FittedTitle fitted = FitCalendarTitle(title);
-    form.lblToolbar1->setFontSize(fitted.pixels);
-    form.lblToolbar1->setRawText(fitted.text);
+    ui.sbBack2->setTextColor(onBackground);
+    ui.sbBack4->setTextColor(onBackground);
+    const TAlphaColor onHelp = ContrastColor(ui.rectToolbar3->fillColor());
+    ui.lblToolbar3->setColor(onHelp);
+    ui.sbBack3->setTextColor(onHelp);
+    setFontColor(*ui.dePPStart, colors::Black);
+    const QString title = calendarTitle(form);
+    const FittedTitle fitted = fitCalendarTitle(form, title);
+    ui.lblToolbar1->setFontSize(fitted.pixels);
+    ui.lblToolbar1->setRawText(fitted.text);
     // A title cut short is still read out whole.
-    form.lblToolbar1->setAccessibleName(fitted.text == title ? QString() : title);
+    ui.lblToolbar1->setAccessibleName(fitted.text == title ? QString() : title);
 }
 
-void RefreshMonthTitle(DayNumber date)
+void RefreshMonthTitle(TMainForm& form, DayNumber date)
 {
-    const TMainForm& form = *MainForm;
-    form.lblMonthName->setFontSize(MonthFontSize);
-    form.lblMonthName->setColor(ContrastColor(form.rectMonthName->fillColor()));
+    const MainWidgets& ui = widgetsOf(form);
+    const CalendarState& state = form.state();
+    ui.lblMonthName->setFontSize(state.MonthFontSize);
+    ui.lblMonthName->setColor(ContrastColor(ui.rectMonthName->fillColor()));
     const int year = CalendarYear(date);
-    form.lblMonthName->setRawText(
-        MonthTitle(CalendarMonth(date), year == ClockYear(*TheClock) ? std::nullopt : std::optional(year)));
+    ui.lblMonthName->setRawText(monthTitle(state.LocaleFormats, CalendarMonth(date),
+                                           year == ClockYear(*state.TheClock) ? std::nullopt : std::optional(year)));
 }
 
-QString MonthTitle(int month, std::optional<int> year)
+QString monthTitle(const FormatSettings& formats, int month, std::optional<int> year)
 {
     const auto index = static_cast<std::size_t>(month - 1);
     if (!year)
-        return FromStd(LocaleFormats.LongMonthNames[index]);
-    return FromStd(LocaleFormats.ShortMonthNames[index]) + u' ' + QString::number(*year);
+        return FromStd(formats.LongMonthNames[index]);
+    return FromStd(formats.ShortMonthNames[index]) + u' ' + QString::number(*year);
 }
 
-void RefreshWeekdays()
+void RefreshWeekdays(TMainForm& form)
 {
-    const TMainForm& form = *MainForm;
-    const TAlphaColor color = ContrastColor(form.rectDaysOfWeek->fillColor());
-    for (std::size_t i = 0; i < form.lblDOW.size(); ++i) {
-        Label& name = *form.lblDOW[i];
-        name.setFontSize(WeekdayFontSize);
+    const MainWidgets& ui = widgetsOf(form);
+    const CalendarState& state = form.state();
+    const TAlphaColor color = ContrastColor(ui.rectDaysOfWeek->fillColor());
+    for (std::size_t i = 0; i < ui.lblDOW.size(); ++i) {
+        Label& name = *ui.lblDOW[i];
+        name.setFontSize(state.WeekdayFontSize);
         name.setColor(color);
-        name.setRawText(FromStd(LocaleFormats.ShortDayNames[i]));
+        name.setRawText(FromStd(state.LocaleFormats.ShortDayNames[i]));
     }
 }
 
-void RefreshStatus()
+void RefreshStatus(TMainForm& form)
 {
-    const TMainForm& form = *MainForm;
-    SetFontColor(*form.deDate, colors::Black);
+    const MainWidgets& ui = widgetsOf(form);
+    const CalendarState& state = form.state();
+    setFontColor(*ui.deDate, colors::Black);
 
     // The button stands out only while another day than today is selected. Its tint is
     // never set, so the contrast of the null tint gives black.
-    if (!SameDay(CurrentDate, TodayDate(*TheClock))) {
+    if (!SameDay(state.CurrentDate, TodayDate(*state.TheClock))) {
         const TAlphaColor normal = ContrastColor(colors::Null);
-        form.bToday->setTextColors({normal, normal, normal, colors::Blue});
-        form.bToday->setBold(true);
+        ui.bToday->setTextColors({normal, normal, normal, colors::Blue});
+        ui.bToday->setBold(true);
     } else {
-        form.bToday->setTextColors({colors::Dimgray, colors::Dimgray, colors::Dimgray, colors::Blue});
-        form.bToday->setBold(false);
+        ui.bToday->setTextColors({colors::Dimgray, colors::Dimgray, colors::Dimgray, colors::Blue});
+        ui.bToday->setBold(false);
     }
 
-    form.lblStatus->setFontSize(StatusFontSize);
-    form.lblStatus->setColor(ContrastColor(form.rectFooter->fillColor()));
+    ui.lblStatus->setFontSize(state.StatusFontSize);
+    ui.lblStatus->setColor(ContrastColor(ui.rectFooter->fillColor()));
 
     // The second line always names the day's RDO group and, on a first day, its pay
     // period, whatever the switches show in the grid.
-    const DayMarks marks = MarksOf(CurrentDate);
-    const QString second = StatusSecondLine(marks.payPeriodStart ? FromStd(marks.payPeriodLabel) : QString(),
+    const DayMarks marks = marksOf(form, state.CurrentDate);
+    const QString second = statusSecondLine(marks.payPeriodStart ? FromStd(marks.payPeriodLabel) : QString(),
                                             FromStd(marks.rdoGroup), marks.ownRdo);
-    form.lblStatus->setRawText(FromStd(FormatShortDate(CurrentDate, LocaleFormats)) + LineBreak + second);
+    ui.lblStatus->setRawText(FromStd(FormatShortDate(state.CurrentDate, state.LocaleFormats)) + LineBreak + second);
 }
 
-QString StatusSecondLine(const QString& payPeriod, const QString& rdoGroup, bool ownRdo)
+QString statusSecondLine(const QString& payPeriod, const QString& rdoGroup, bool ownRdo)
 {
     QString line = payPeriod;
     if (!line.isEmpty() && !rdoGroup.isEmpty())
@@ -334,61 +327,62 @@ QString StatusSecondLine(const QString& payPeriod, const QString& rdoGroup, bool
     return line;
 }
 
-void RefreshSettingsPage()
+void RefreshSettingsPage(TMainForm& form)
 {
-    const TMainForm& form = *MainForm;
-    const TAlphaColor c = ContrastColor(form.rectSettings->fillColor());
-    for (Label* label : {form.lblPlatoon, form.lblPaydays, form.lblDebitDays, form.lblPayPeriods, form.lblEntryMarks,
-                         form.lblShiftHours})
+    const MainWidgets& ui = widgetsOf(form);
+    const TAlphaColor c = ContrastColor(ui.rectSettings->fillColor());
+    for (Label* label :
+         {ui.lblPlatoon, ui.lblPaydays, ui.lblDebitDays, ui.lblPayPeriods, ui.lblEntryMarks, ui.lblShiftHours})
         label->setColor(c);
     // The edit draws its text on its own base colour, so that is what the text must stand
     // out against.
-    SetFontColor(*form.edAgency, ContrastColor(ToAlphaColor(form.edAgency->palette().color(QPalette::Base))));
-    form.bSave->setTextColor(c == colors::Black ? colors::Navy : colors::Blue);
-    form.bPPStart->setTextColor(c);
+    setFontColor(*ui.edAgency, ContrastColor(toAlphaColor(ui.edAgency->palette().color(QPalette::Base))));
+    ui.bSave->setTextColor(c == colors::Black ? colors::Navy : colors::Blue);
+    ui.bPPStart->setTextColor(c);
 }
 
-void RefreshHelpPage()
+void RefreshHelpPage(TMainForm&)
 {
     // The Help page is white with black text whatever the user's colours: nothing to do.
 }
 
-void RefreshAboutPage()
+void RefreshAboutPage(TMainForm& form)
 {
-    const TMainForm& form = *MainForm;
-    const TAlphaColor fill = form.rectAbout->fillColor();
+    const MainWidgets& ui = widgetsOf(form);
+    const TAlphaColor fill = ui.rectAbout->fillColor();
     const TAlphaColor c = ContrastColor(fill);
-    form.lblAbout->setColor(c);
+    ui.lblAbout->setColor(c);
     const TAlphaColor links = (fill == colors::Blue || fill == colors::Darkblue) ? c : colors::Blue;
-    form.sbHelp1->setTextColor(links);
-    form.sbHelp2->setTextColor(links);
+    ui.sbHelp1->setTextColor(links);
+    ui.sbHelp2->setTextColor(links);
 }
 
-void RefreshEntries()
+void refreshEntries(TMainForm& form)
 {
-    MainForm->readShownEntries();
-    PaintGrid();
-    RefreshAccessibleTexts();
+    form.readShownEntries();
+    PaintGrid(form);
+    refreshAccessibleTexts(form);
 }
 
-void RefreshAll()
+void RefreshAll(TMainForm& form)
 {
-    MainForm->readShownEntries();
+    const MainWidgets& ui = widgetsOf(form);
+    form.readShownEntries();
     // The grid comes first: the later steps read the fills it has just given.
-    PaintGrid();
-    RefreshTitles();
-    RefreshMonthTitle(CurrentDate);
-    RefreshWeekdays();
-    RefreshStatus();
-    RefreshSettingsPage();
-    RefreshHelpPage();
-    RefreshAboutPage();
-    RefreshAccessibleTexts();
+    PaintGrid(form);
+    RefreshTitles(form);
+    RefreshMonthTitle(form, form.state().CurrentDate);
+    RefreshWeekdays(form);
+    RefreshStatus(form);
+    RefreshSettingsPage(form);
+    RefreshHelpPage(form);
+    RefreshAboutPage(form);
+    refreshAccessibleTexts(form);
     // The grid takes the keyboard unless another page hides it: a resize while the user
     // types on the Settings page must not send the keys to a grid they cannot see.
-    if (MainForm->gloCal->isVisibleTo(MainForm))
-        MainForm->gloCal->setFocus(Qt::OtherFocusReason);
-    AnnounceSelectedDay();
+    if (ui.gloCal->isVisibleTo(&form))
+        ui.gloCal->setFocus(Qt::OtherFocusReason);
+    announceSelectedDay(form);
 }
 
 } // namespace tenvik::Main

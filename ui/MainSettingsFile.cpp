@@ -7,7 +7,6 @@
 #include "settings/Settings.h"
 #include "settings/SettingsFolder.h"
 #include "ui/Main.h"
-#include "ui/MainState.h"
 #include "ui/widgets/ComboBox.h"
 #include "ui/widgets/DateEdit.h"
 #include "ui/widgets/Label.h"
@@ -26,19 +25,19 @@ using namespace Main;
 
 SettingsRecord TMainForm::readSettingsFile()
 {
-    SettingsPath = FindSettingsPath(m_environment.configBase);
-    const IniFile ini(SettingsPath, *m_environment.fileStore);
-    const SettingsRecord stored = ReadSettings(ini, LocaleFormats);
-    AgencyName = stored.agency;
+    m_state.SettingsPath = FindSettingsPath(m_environment.configBase);
+    const IniFile ini(m_state.SettingsPath, *m_environment.fileStore);
+    const SettingsRecord stored = ReadSettings(ini, m_state.LocaleFormats);
+    m_state.AgencyName = stored.agency;
     // The assignment is selected in cbPlt later in start-up, once the title can show it.
     swPaydays->setChecked(stored.showPaydays);
     swDebitDays->setChecked(stored.showDebit);
     swPayPeriods->setChecked(stored.showPayPeriods);
     swEntryMarks->setChecked(stored.showEntryMarks);
     spnShiftHours->setValue(stored.shiftHours);
-    PayPeriodStart = stored.payPeriodStart;
+    m_state.PayPeriodStart = stored.payPeriodStart;
     for (const ColorRoleInfo& info : ColorRoles)
-        RoleColor(info.role) = stored.Color(info.role);
+        m_state.roleColor(info.role) = stored.Color(info.role);
     m_unreadableSettings = unreadableSettingsText(stored.unreadable);
     return stored;
 }
@@ -78,22 +77,22 @@ void TMainForm::writeSettingsFile()
     // An agency left as the field was given it stays the bytes the file holds, which
     // need not be UTF-8; only an edited one is taken from the field.
     const QString agency = edAgency->text();
-    values.agency = agency == AgencyShown ? AgencyName : agency.toStdString();
+    values.agency = agency == m_state.AgencyShown ? m_state.AgencyName : agency.toStdString();
     values.assignment = cbPlt->currentText().toStdString();
     values.showPaydays = swPaydays->isChecked();
     values.showDebit = swDebitDays->isChecked();
     values.showPayPeriods = swPayPeriods->isChecked();
-    values.payPeriodStart = PayPeriodStart;
+    values.payPeriodStart = m_state.PayPeriodStart;
     values.showEntryMarks = swEntryMarks->isChecked();
     values.shiftHours = spnShiftHours->value();
     for (const ColorRoleInfo& info : ColorRoles)
-        values.Color(info.role) = RoleColor(info.role);
+        values.Color(info.role) = m_state.roleColor(info.role);
 
-    IniFile ini(SettingsPath, *m_environment.fileStore);
+    IniFile ini(m_state.SettingsPath, *m_environment.fileStore);
     // AgencyName follows the file: an agency typed back after another was saved is
     // written again.
-    WriteSettings(ini, values, AgencyName);
-    AgencyShown = agency;
+    WriteSettings(ini, values, m_state.AgencyName);
+    m_state.AgencyShown = agency;
 }
 
 } // namespace tenvik

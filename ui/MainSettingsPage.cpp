@@ -2,7 +2,6 @@
 #include "settings/IniFile.h"
 #include "ui/ColorButtonTags.h"
 #include "ui/Main.h"
-#include "ui/MainState.h"
 #include "ui/MainUnit.h"
 #include "ui/widgets/ColorComboBox.h"
 #include "ui/widgets/ComboBox.h"
@@ -28,7 +27,7 @@ constexpr qreal AgencyFocusedOpacity = 1.0;
 constexpr int PromptAlphaOnFocus = 128; // Qt's own strength for a prompt
 constexpr int PromptAlphaWhenFaded = 255;
 
-QString SaveErrorText(const EIniFileException& error)
+QString saveErrorText(const EIniFileException& error)
 {
     const QString path = QDir::toNativeSeparators(QString::fromUtf8(error.PathText()));
     switch (error.WhatFailed()) {
@@ -49,14 +48,14 @@ QString SaveErrorText(const EIniFileException& error)
 
 void TMainForm::bAPltClick(StateColorButton* sender)
 {
-    const int tag = TagOf(*sender);
-    SetTag(*ccbColor, tag);
-    if (const auto role = ColorRoleForTag(tag)) {
-        ccbColor->setColor(RoleColor(*role));
+    const int tag = tagOf(*sender);
+    setTag(*ccbColor, tag);
+    if (const auto role = colorRoleForTag(tag)) {
+        ccbColor->setColor(m_state.roleColor(*role));
         // A colour the list lacks (one written into the file by hand) leaves nothing
         // selected rather than the entry last chosen for another role, so closing the
         // list without a choice keeps it.
-        if (ccbColor->color() != RoleColor(*role))
+        if (ccbColor->color() != m_state.roleColor(*role))
             ccbColor->setCurrentIndex(-1);
     }
     if (!dePPStart->isHidden())
@@ -75,30 +74,30 @@ void TMainForm::ccbColorClosePopup()
     // "Null" is not a colour to paint with: choosing it, or closing the list with nothing
     // selected, leaves the role as it was.
     const TAlphaColor chosen = ccbColor->color();
-    const int tag = TagOf(*ccbColor);
-    const auto role = ColorRoleForTag(tag);
+    const int tag = tagOf(*ccbColor);
+    const auto role = colorRoleForTag(tag);
     if (chosen != colors::Null && role) {
-        RoleColor(*role) = chosen;
+        m_state.roleColor(*role) = chosen;
         for (StateColorButton* button : {bAPlt, bBPlt, bXPlt, bLdTr, bBkGr}) {
-            if (TagOf(*button) == tag)
+            if (tagOf(*button) == tag)
                 button->setTextColor(chosen);
         }
     }
     ccbColor->hide();
     if (dePPStart->isHidden())
-        lblToolbar2->setRawText(SettingsTitle());
+        lblToolbar2->setRawText(settingsTitle());
 }
 
 void TMainForm::dePPStartOpenPicker()
 {
     ccbColor->hide();
     // The picker always starts from the date in force, not from one typed beforehand.
-    dePPStart->setDayNumber(PayPeriodStart);
+    dePPStart->setDayNumber(m_state.PayPeriodStart);
 }
 
 void TMainForm::dePPStartClosePicker()
 {
-    PayPeriodStart = dePPStart->dayNumber();
+    m_state.PayPeriodStart = dePPStart->dayNumber();
 }
 
 void TMainForm::cbPltClosePopup()
@@ -128,38 +127,38 @@ void TMainForm::bPPStartClick()
 
 void TMainForm::edAgencyEnter()
 {
-    Main::ShowAgencyFocus(*edAgency, true);
+    Main::showAgencyFocus(*edAgency, true);
 }
 
 void TMainForm::edAgencyExit()
 {
-    Main::ShowAgencyFocus(*edAgency, false);
+    Main::showAgencyFocus(*edAgency, false);
 }
 
 void TMainForm::bSaveClick()
 {
     // The pay-period start is taken from its picker before the write, so the file holds
     // the date the calendar shows, also one typed into the picker without opening it.
-    PayPeriodStart = dePPStart->dayNumber();
+    m_state.PayPeriodStart = dePPStart->dayNumber();
 
     try {
         writeSettingsFile();
     } catch (const EIniFileException& error) {
         // Save stops here: the page, the pickers and the title stay as they are.
-        reportError(SaveErrorText(error));
+        reportError(saveErrorText(error));
         return;
     }
 
     dePPStart->hide();
     ccbColor->hide();
-    lblToolbar2->setRawText(SettingsTitle());
-    UpdateView();
+    lblToolbar2->setRawText(settingsTitle());
+    updateView(*this);
     tabCtrl->setCurrentWidget(tabCalendar);
 }
 
 namespace Main {
 
-void ShowAgencyFocus(QLineEdit& edit, bool focused)
+void showAgencyFocus(QLineEdit& edit, bool focused)
 {
     // The fade is an opacity effect rather than a paler text colour: the refresh pass
     // owns the text colour, and at full opacity the effect draws the edit untouched, so

@@ -5,7 +5,6 @@
 // wide, and the bars are high while the buttons at their ends take the same width.
 #include "ui/Main.h"
 #include "ui/MainGeometry.h"
-#include "ui/MainState.h"
 #include "ui/MainUnit.h"
 #include "ui/widgets/ArrowButton.h"
 #include "ui/widgets/CellGrid.h"
@@ -55,12 +54,12 @@ constexpr int TwoLineLabel = 2;
 
 // The sizes are worked out in extended precision and kept in single precision, as the
 // font-size variables and the layouts hold them.
-float Single(long double value)
+float toSingle(long double value)
 {
     return static_cast<float>(value);
 }
 
-QStringList DayNumberTexts()
+QStringList dayNumberTexts()
 {
     QStringList texts;
     for (int day = 1; day <= 31; ++day)
@@ -69,7 +68,7 @@ QStringList DayNumberTexts()
     return texts;
 }
 
-QStringList GroupLabels()
+QStringList groupLabels()
 {
     QStringList groups;
     for (std::string_view group : AssignmentCodes)
@@ -78,7 +77,7 @@ QStringList GroupLabels()
     return groups;
 }
 
-QStringList PayPeriodLabels()
+QStringList payPeriodLabelTexts()
 {
     QStringList periods;
     for (int period = 1; period <= PayPeriodsPerCycle; ++period)
@@ -87,19 +86,19 @@ QStringList PayPeriodLabels()
 }
 
 // What the small label of a cell shows on one line.
-QStringList CornerLabelTexts()
+QStringList cornerLabelTexts()
 {
-    return GroupLabels() + PayPeriodLabels();
+    return groupLabels() + payPeriodLabelTexts();
 }
 
 // The year of the calendar's range written with the widest digits in the font (kerning
 // between digits aside, which fonts do not use): ten measures rather than 160.
-int WidestYear(const QFont& font, float pixels, const QWidget& widget)
+int widestYear(const QFont& font, float pixels, const QWidget& widget)
 {
     QStringList digits;
     for (char digit = '0'; digit <= '9'; ++digit)
         digits << QString(QLatin1Char(digit));
-    const QList<qreal> width = TextWidths(font, pixels, widget, digits);
+    const QList<qreal> width = textWidths(font, pixels, widget, digits);
     int widest = CalendarYear(MinViewDate);
     qreal widestWidth = 0;
     for (int year = CalendarYear(MinViewDate); year <= CalendarYear(MaxViewDate); ++year) {
@@ -114,16 +113,16 @@ int WidestYear(const QFont& font, float pixels, const QWidget& widget)
     return widest;
 }
 
-QStringList WeekdayTexts()
+QStringList weekdayTexts(const FormatSettings& formats)
 {
     QStringList names;
-    for (const std::string& name : LocaleFormats.ShortDayNames)
+    for (const std::string& name : formats.ShortDayNames)
         names << FromStd(name);
     return names;
 }
 
 // A font as a widget draws its text: the label's own, or the grid text's with its weight.
-QFont FontOf(const QWidget& widget, bool bold = false)
+QFont fontOf(const QWidget& widget, bool bold = false)
 {
     QFont font = widget.font();
     font.setBold(bold);
@@ -131,32 +130,33 @@ QFont FontOf(const QWidget& widget, bool bold = false)
 }
 
 // Every month's title, in the clock's year and in the widest year of the range.
-QStringList MonthTitleTexts(float pixels)
+QStringList monthTitleTexts(const TMainForm& form, float pixels)
 {
-    const TMainForm& form = *MainForm;
-    const int year = WidestYear(FontOf(*form.lblMonthName), pixels, *form.lblMonthName);
+    const MainWidgets& ui = widgetsOf(form);
+    const FormatSettings& formats = form.state().LocaleFormats;
+    const int year = widestYear(fontOf(*ui.lblMonthName), pixels, *ui.lblMonthName);
     QStringList titles;
     for (int month = 1; month <= 12; ++month)
-        titles << MonthTitle(month, std::nullopt) << MonthTitle(month, year);
+        titles << monthTitle(formats, month, std::nullopt) << monthTitle(formats, month, year);
     return titles;
 }
 
 // The status line's first line, the date, in a year of the widest digits: every month,
 // with the days that have two digits of the widest kinds.
-QStringList StatusDates(const QFont& font, float pixels, const QWidget& widget)
+QStringList statusDates(const FormatSettings& formats, const QFont& font, float pixels, const QWidget& widget)
 {
-    const int year = WidestYear(font, pixels, widget);
+    const int year = widestYear(font, pixels, widget);
     QStringList dates;
     for (int month = 1; month <= 12; ++month) {
         for (int day : {10, 18, 20, 28, 30})
             if (const auto date = TryEncodeDate(year, month, day))
-                dates << FromStd(FormatShortDate(*date, LocaleFormats));
+                dates << FromStd(FormatShortDate(*date, formats));
     }
     return dates;
 }
 
 // The room a label leaves for its text between the buttons at its ends.
-QRectF FreeRoom(const Label& label, const QSizeF& size)
+QRectF freeRoom(const Label& label, const QSizeF& size)
 {
     if (const auto* dock = qobject_cast<const DockLayout*>(label.layout()))
         return dock->freeRect(size);
@@ -169,13 +169,13 @@ struct CalendarBoxes {
     QSizeF cell;    // one day of the grid
 };
 
-CalendarBoxes PresentBoxes()
+CalendarBoxes presentBoxes(const TMainForm& form)
 {
-    const TMainForm& form = *MainForm;
+    const MainWidgets& ui = widgetsOf(form);
     // Cells are laid out on whole pixels; the narrowest of them is the one to fit.
-    return {qreal(form.tabCtrl->pageRect().width()),
-            QSizeF(std::floor(form.gloDOW->itemWidth()), std::floor(form.gloDOW->itemHeight())),
-            QSizeF(std::floor(form.gloCal->itemWidth()), std::floor(form.gloCal->itemHeight()))};
+    return {qreal(ui.tabCtrl->pageRect().width()),
+            QSizeF(std::floor(ui.gloDOW->itemWidth()), std::floor(ui.gloDOW->itemHeight())),
+            QSizeF(std::floor(ui.gloCal->itemWidth()), std::floor(ui.gloCal->itemHeight()))};
 }
 
 // The four page titles share one size; each lies in a band of its own height.
@@ -184,69 +184,61 @@ struct TitleBand {
     qreal height;
 };
 
-std::vector<TitleBand> TitleBands()
+std::vector<TitleBand> titleBands(const TMainForm& form)
 {
-    const TMainForm& form = *MainForm;
-    return {{form.lblToolbar1, DockExtent(*form.tbCalendar)},
-            {form.lblToolbar2, PageToolbarHeight},
-            {form.lblToolbar3, PageToolbarHeight},
-            {form.lblToolbar4, PageToolbarHeight}};
+    const MainWidgets& ui = widgetsOf(form);
+    return {{ui.lblToolbar1, dockExtent(*ui.tbCalendar)},
+            {ui.lblToolbar2, PageToolbarHeight},
+            {ui.lblToolbar3, PageToolbarHeight},
+            {ui.lblToolbar4, PageToolbarHeight}};
 }
 
-QStringList TitleTexts()
+QStringList titleTexts()
 {
-    return {SettingsTitle()};
+    return {settingsTitle()};
 }
 
-// The texts a sized widget may show follow the locale and the widget's font, which stay as
-// they are for a window's life, yet measuring every one of them at every size took much of
-// the start-up. So the few that could be widest are picked once per window, at the sizes
+// The texts a sized widget may show are picked once per window (SizingMemo), at the sizes
 // the first sizing wants (the sizes the window then draws at, so the fonts measured are
 // the ones it draws with), and each sizing after measures only those.
 constexpr float PickingPixels = 48; // if a size is not known yet
 
-struct SizingTexts {
-    QStringList monthTitles;
-    QStringList weekdays;
-    QStringList dayNumbers; // bold, with the legend's letters
-    QStringList cornerLabels;
-    QStringList statusLines; // what either of its two lines may be
-};
-
-std::optional<SizingTexts> PickedTexts;
-
 // The status line's second line at its longest: a pay period, its RDO group and the mark of
 // the user's own RDO.
-QStringList StatusSecondLines(const QFont& font, float pixels, const QWidget& widget)
+QStringList statusSecondLines(const QFont& font, float pixels, const QWidget& widget)
 {
     QStringList lines;
-    for (const QString& period : LikelyWidest(font, pixels, widget, PayPeriodLabels()))
-        for (const QString& group : LikelyWidest(font, pixels, widget, GroupLabels()))
-            lines << StatusSecondLine(period, group, true);
+    for (const QString& period : likelyWidest(font, pixels, widget, payPeriodLabelTexts()))
+        for (const QString& group : likelyWidest(font, pixels, widget, groupLabels()))
+            lines << statusSecondLine(period, group, true);
     return lines;
 }
 
 // Picked at the font sizes as they stand: call it first where they hold the wanted sizes.
-const SizingTexts& CandidateTexts()
+const SizingMemo::Texts& candidateTexts(TMainForm& form)
 {
-    if (!PickedTexts) {
-        const TMainForm& form = *MainForm;
+    const MainWidgets& ui = widgetsOf(form);
+    CalendarState& state = form.state();
+    std::optional<SizingMemo::Texts>& picked = state.sizingMemo.pickedTexts;
+    if (!picked) {
         const auto at = [](float pixels) { return pixels > 0 ? pixels : PickingPixels; };
-        const QFont month = FontOf(*form.lblMonthName);
-        const QFont status = FontOf(*form.lblStatus);
-        const float monthPixels = at(MonthFontSize);
-        const float statusPixels = at(StatusFontSize);
-        const Label& statusLabel = *form.lblStatus;
-        PickedTexts = SizingTexts{
-            LikelyWidest(month, monthPixels, *form.lblMonthName, MonthTitleTexts(monthPixels)),
-            LikelyWidest(FontOf(*form.lblDOW[0]), at(WeekdayFontSize), *form.lblDOW[0], WeekdayTexts()),
-            LikelyWidest(FontOf(*form.gT[0], true), at(DayFontSize), *form.gT[0], DayNumberTexts()),
-            LikelyWidest(FontOf(*form.gX[0]), at(LabelFontSize), *form.gX[0], CornerLabelTexts()),
-            LikelyWidest(status, statusPixels, statusLabel, StatusDates(status, statusPixels, statusLabel))
-                + LikelyWidest(status, statusPixels, statusLabel, StatusSecondLines(status, statusPixels, statusLabel)),
+        const QFont month = fontOf(*ui.lblMonthName);
+        const QFont status = fontOf(*ui.lblStatus);
+        const float monthPixels = at(state.MonthFontSize);
+        const float statusPixels = at(state.StatusFontSize);
+        const Label& statusLabel = *ui.lblStatus;
+        picked = SizingMemo::Texts{
+            likelyWidest(month, monthPixels, *ui.lblMonthName, monthTitleTexts(form, monthPixels)),
+            likelyWidest(fontOf(*ui.lblDOW[0]), at(state.WeekdayFontSize), *ui.lblDOW[0],
+                         weekdayTexts(state.LocaleFormats)),
+            likelyWidest(fontOf(*ui.gT[0], true), at(state.DayFontSize), *ui.gT[0], dayNumberTexts()),
+            likelyWidest(fontOf(*ui.gX[0]), at(state.LabelFontSize), *ui.gX[0], cornerLabelTexts()),
+            likelyWidest(status, statusPixels, statusLabel,
+                         statusDates(state.LocaleFormats, status, statusPixels, statusLabel))
+                + likelyWidest(status, statusPixels, statusLabel, statusSecondLines(status, statusPixels, statusLabel)),
         };
     }
-    return *PickedTexts;
+    return *picked;
 }
 
 // The centred labels with buttons at their ends, with what each may show at its size.
@@ -257,21 +249,22 @@ struct CentredLabel {
     QStringList texts;
 };
 
-std::vector<CentredLabel> CentredLabels()
+std::vector<CentredLabel> centredLabels(TMainForm& form)
 {
-    const TMainForm& form = *MainForm;
+    const MainWidgets& ui = widgetsOf(form);
+    const CalendarState& state = form.state();
     std::vector<CentredLabel> labels = {
-        {form.lblMonthName, DockExtent(*form.loMonthName), MonthFontSize, CandidateTexts().monthTitles},
-        {form.lblStatus, DockExtent(*form.loFooter), StatusFontSize, CandidateTexts().statusLines},
+        {ui.lblMonthName, dockExtent(*ui.loMonthName), state.MonthFontSize, candidateTexts(form).monthTitles},
+        {ui.lblStatus, dockExtent(*ui.loFooter), state.StatusFontSize, candidateTexts(form).statusLines},
     };
-    for (const TitleBand& band : TitleBands())
-        labels.push_back({band.label, band.height, TitleFontSize, TitleTexts()});
+    for (const TitleBand& band : titleBands(form))
+        labels.push_back({band.label, band.height, state.TitleFontSize, titleTexts()});
     return labels;
 }
 
 // The smallest height at which a control docked in a band that takes `share` of the
 // window's height keeps the height its caption needs.
-int HeightKeeping(const QWidget& control, long double share)
+int heightKeeping(const QWidget& control, long double share)
 {
     constexpr int DockedGaps = 2 + 2; // every docked control keeps 2 above and 2 below
     const long double needed = control.minimumSizeHint().height() + DockedGaps;
@@ -282,18 +275,18 @@ int HeightKeeping(const QWidget& control, long double share)
 // label draws at now: a text's width follows its size, near enough for the smallest
 // window, whose fonts are fitted again when it gets there. No font is made for a size that
 // may never be drawn.
-qreal WidestWidthAt(float pixels, const Label& label, float drawnPixels, const QStringList& texts)
+qreal widestWidthAt(float pixels, const Label& label, float drawnPixels, const QStringList& texts)
 {
     if (!(drawnPixels > 0))
-        return WidestTextWidth(FontOf(label), pixels, label, texts);
-    return WidestTextWidth(FontOf(label), drawnPixels, label, texts) * pixels / drawnPixels;
+        return widestTextWidth(fontOf(label), pixels, label, texts);
+    return widestTextWidth(fontOf(label), drawnPixels, label, texts) * pixels / drawnPixels;
 }
 
 // What the buttons at a label's ends take of its width, whatever that width is.
-qreal DockedWidth(const Label& label)
+qreal dockedWidth(const Label& label)
 {
     constexpr qreal Wide = 10000;
-    return Wide - FreeRoom(label, QSizeF(Wide, Wide)).width();
+    return Wide - freeRoom(label, QSizeF(Wide, Wide)).width();
 }
 
 } // namespace
@@ -304,10 +297,10 @@ void TMainForm::FormResize()
     m_sizedForOutside = frameGeometry().size();
     const long double h = frameGeometry().height();
     auto& page = *static_cast<DockLayout*>(tabCalendar->layout());
-    page.setExtent(tbCalendar, Single(h * TitleBarShare));
-    page.setExtent(loMonthName, Single(h * MonthBarShare));
-    page.setExtent(loDaysOfWeek, Single(h * WeekdayBarShare));
-    page.setExtent(loFooter, Single(h * FooterShare));
+    page.setExtent(tbCalendar, toSingle(h * TitleBarShare));
+    page.setExtent(loMonthName, toSingle(h * MonthBarShare));
+    page.setExtent(loDaysOfWeek, toSingle(h * WeekdayBarShare));
+    page.setExtent(loFooter, toSingle(h * FooterShare));
 
     // Qt lays a hidden window out only when it is first shown; the sizing runs before
     // that, so the tab control and the page are placed here for the present size.
@@ -317,14 +310,14 @@ void TMainForm::FormResize()
 
     // Nothing lies between the page and the two grids but rectangles without margins.
     const long double width = pageSize.width();
-    const long double weekdayBand = DockExtent(*loDaysOfWeek);
+    const long double weekdayBand = dockExtent(*loDaysOfWeek);
     const long double gridBand = page.placedRect(loCalendar).height();
-    gloDOW->setItemSize(Single((width - GridSlack) / GridColumns), Single(weekdayBand - GridSlack));
-    gloCal->setItemSize(Single((width - GridSlack) / GridColumns), Single((gridBand - GridSlack) / GridRows));
+    gloDOW->setItemSize(toSingle((width - GridSlack) / GridColumns), toSingle(weekdayBand - GridSlack));
+    gloCal->setItemSize(toSingle((width - GridSlack) / GridColumns), toSingle((gridBand - GridSlack) / GridRows));
 
-    ComputeFontSizes();
-    FitCentredLabels();
-    RefreshAll();
+    ComputeFontSizes(*this);
+    fitCentredLabels(*this);
+    RefreshAll(*this);
 }
 
 void TMainForm::setMinimumWindowSize()
@@ -332,84 +325,89 @@ void TMainForm::setMinimumWindowSize()
     // Low enough, the footer's and the month bar's buttons could no longer show their
     // captions whole; narrow enough, the buttons at the ends of a band would meet, or
     // leave the status line no room at the size the lowest window gives it.
-    const int height = std::max({HeightKeeping(*bToday, FooterShare), HeightKeeping(*deDate, FooterShare),
-                                 HeightKeeping(*bPrev, MonthBarShare), HeightKeeping(*bNext, MonthBarShare)});
-    const qreal statusRoom =
-        WidestWidthAt(Single(0.25L * height * FooterShare), *lblStatus, StatusFontSize, CandidateTexts().statusLines);
-    const qreal monthRoom = WidestWidthAt(Single(0.5L * height * MonthBarShare), *lblMonthName, MonthFontSize,
-                                          CandidateTexts().monthTitles);
+    const int height = std::max({heightKeeping(*bToday, FooterShare), heightKeeping(*deDate, FooterShare),
+                                 heightKeeping(*bPrev, MonthBarShare), heightKeeping(*bNext, MonthBarShare)});
+    const qreal statusRoom = widestWidthAt(toSingle(0.25L * height * FooterShare), *lblStatus, m_state.StatusFontSize,
+                                           candidateTexts(*this).statusLines);
+    const qreal monthRoom = widestWidthAt(toSingle(0.5L * height * MonthBarShare), *lblMonthName, m_state.MonthFontSize,
+                                          candidateTexts(*this).monthTitles);
     const qreal titleRoom =
-        WidestWidthAt(Single(0.4L * height * TitleBarShare), *lblToolbar2, TitleFontSize, TitleTexts());
+        widestWidthAt(toSingle(0.4L * height * TitleBarShare), *lblToolbar2, m_state.TitleFontSize, titleTexts());
     // Nor may the page tabs be cut short, nor the About page's links, with a scroll bar
     // beside them when the page scrolls; in a longer language both need more room.
     const int tabsRoom = tabCtrl->tabBar()->sizeHint().width();
     const int linksRoom = std::max(sbHelp1->sizeHint().width(), sbHelp2->sizeHint().width()) + 2 * LinkSideMargin
         + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const qreal widest = std::max({DockedWidth(*lblStatus) + statusRoom, DockedWidth(*lblMonthName) + monthRoom,
-                                   DockedWidth(*lblToolbar2) + titleRoom, qreal(loSettings->minimumWidth()),
+    const qreal widest = std::max({dockedWidth(*lblStatus) + statusRoom, dockedWidth(*lblMonthName) + monthRoom,
+                                   dockedWidth(*lblToolbar2) + titleRoom, qreal(loSettings->minimumWidth()),
                                    qreal(tabsRoom), qreal(linksRoom)});
     setMinimumSize(static_cast<int>(std::ceil(widest)), height);
 }
 
 namespace Main {
 
-void ComputeFontSizes()
+void ComputeFontSizes(TMainForm& form)
 {
-    const TMainForm& form = *MainForm;
-    const long double titleBar = DockExtent(*form.tbCalendar);
-    const long double monthBar = DockExtent(*form.loMonthName);
-    const long double footer = DockExtent(*form.loFooter);
-    const long double weekdayItem = form.gloDOW->itemHeight();
-    const long double cell = form.gloCal->itemHeight();
-    TitleFontSize = Single(0.4L * titleBar);
-    MonthFontSize = Single(0.5L * monthBar);
-    WeekdayFontSize = Single(0.35L * weekdayItem);
-    DayFontSize = Single(0.5L * cell);
-    DayCornerFontSize = Single(0.45L * cell);
-    LabelFontSize = Single(0.25L * cell);
-    LabelSmallFontSize = Single(0.2L * cell);
-    StatusFontSize = Single(0.25L * footer);
-    CandidateTexts(); // picked at the sizes wanted, on the first sizing
+    const MainWidgets& ui = widgetsOf(form);
+    CalendarState& state = form.state();
+    const long double titleBar = dockExtent(*ui.tbCalendar);
+    const long double monthBar = dockExtent(*ui.loMonthName);
+    const long double footer = dockExtent(*ui.loFooter);
+    const long double weekdayItem = ui.gloDOW->itemHeight();
+    const long double cell = ui.gloCal->itemHeight();
+    state.TitleFontSize = toSingle(0.4L * titleBar);
+    state.MonthFontSize = toSingle(0.5L * monthBar);
+    state.WeekdayFontSize = toSingle(0.35L * weekdayItem);
+    state.DayFontSize = toSingle(0.5L * cell);
+    state.DayCornerFontSize = toSingle(0.45L * cell);
+    state.LabelFontSize = toSingle(0.25L * cell);
+    state.LabelSmallFontSize = toSingle(0.2L * cell);
+    state.StatusFontSize = toSingle(0.25L * footer);
+    candidateTexts(form); // picked at the sizes wanted, on the first sizing
 
     // Each capped where its widest text would leave its box.
-    const CalendarBoxes boxes = PresentBoxes();
+    const CalendarBoxes boxes = presentBoxes(form);
     const auto room = [&](const Label& label, qreal height) {
-        return QSizeF(FreeRoom(label, QSizeF(boxes.pageWidth, height)).width(), height);
+        return QSizeF(freeRoom(label, QSizeF(boxes.pageWidth, height)).width(), height);
     };
-    for (const TitleBand& band : TitleBands()) {
-        TitleFontSize = FittingPixelSize(TitleFontSize, FontOf(*band.label), *band.label, TitleTexts(), 1,
-                                         room(*band.label, band.height));
+    for (const TitleBand& band : titleBands(form)) {
+        state.TitleFontSize = fittingPixelSize(state.TitleFontSize, fontOf(*band.label), *band.label, titleTexts(), 1,
+                                               room(*band.label, band.height));
     }
-    MonthFontSize = FittingPixelSize(MonthFontSize, FontOf(*form.lblMonthName), *form.lblMonthName,
-                                     CandidateTexts().monthTitles, 1, room(*form.lblMonthName, qreal(monthBar)));
-    WeekdayFontSize = FittingPixelSize(WeekdayFontSize, FontOf(*form.lblDOW[0]), *form.lblDOW[0],
-                                       CandidateTexts().weekdays, 1, boxes.weekday);
+    state.MonthFontSize =
+        fittingPixelSize(state.MonthFontSize, fontOf(*ui.lblMonthName), *ui.lblMonthName,
+                         candidateTexts(form).monthTitles, 1, room(*ui.lblMonthName, qreal(monthBar)));
+    state.WeekdayFontSize = fittingPixelSize(state.WeekdayFontSize, fontOf(*ui.lblDOW[0]), *ui.lblDOW[0],
+                                             candidateTexts(form).weekdays, 1, boxes.weekday);
 
-    const Text& number = *form.gT[0];
-    const QStringList& days = CandidateTexts().dayNumbers;
-    DayFontSize = FittingPixelSize(DayFontSize, FontOf(number, true), number, days, 1, boxes.cell);
+    const Text& number = *ui.gT[0];
+    const QStringList& days = candidateTexts(form).dayNumbers;
+    state.DayFontSize = fittingPixelSize(state.DayFontSize, fontOf(number, true), number, days, 1, boxes.cell);
     const QSizeF corner(boxes.cell.width() - CornerNumberMargins.left(), boxes.cell.height());
-    DayCornerFontSize = FittingPixelSize(DayCornerFontSize, FontOf(number, true), number, days, 1, corner);
+    state.DayCornerFontSize = fittingPixelSize(state.DayCornerFontSize, fontOf(number, true), number, days, 1, corner);
 
-    const Text& label = *form.gX[0];
-    const QStringList& labels = CandidateTexts().cornerLabels;
+    const Text& label = *ui.gX[0];
+    const QStringList& labels = candidateTexts(form).cornerLabels;
     const QSizeF labelBox(boxes.cell.width() - CellLabelMargins.right(),
                           boxes.cell.height() - CellLabelMargins.bottom());
-    LabelFontSize = FittingPixelSize(LabelFontSize, FontOf(label), label, labels, 1, labelBox);
-    LabelSmallFontSize = FittingPixelSize(LabelSmallFontSize, FontOf(label), label, labels, TwoLineLabel, labelBox);
+    state.LabelFontSize = fittingPixelSize(state.LabelFontSize, fontOf(label), label, labels, 1, labelBox);
+    state.LabelSmallFontSize =
+        fittingPixelSize(state.LabelSmallFontSize, fontOf(label), label, labels, TwoLineLabel, labelBox);
 
-    StatusFontSize = FittingPixelSize(StatusFontSize, FontOf(*form.lblStatus), *form.lblStatus,
-                                      CandidateTexts().statusLines, StatusLines, room(*form.lblStatus, qreal(footer)));
+    state.StatusFontSize =
+        fittingPixelSize(state.StatusFontSize, fontOf(*ui.lblStatus), *ui.lblStatus, candidateTexts(form).statusLines,
+                         StatusLines, room(*ui.lblStatus, qreal(footer)));
 }
 
-void FitCentredLabels()
+void fitCentredLabels(TMainForm& form)
 {
-    const qreal pageWidth = MainForm->tabCtrl->pageRect().width();
-    for (const CentredLabel& centred : CentredLabels()) {
+    const MainWidgets& ui = widgetsOf(form);
+    const qreal pageWidth = ui.tabCtrl->pageRect().width();
+    for (const CentredLabel& centred : centredLabels(form)) {
         Label& label = *centred.label;
-        const QRectF free = FreeRoom(label, QSizeF(pageWidth, centred.height));
-        const qreal textWidth = WidestTextWidth(FontOf(label), centred.pixels, label, centred.texts);
-        const QMarginsF margins = CentredTextMargins(pageWidth, free.left(), free.right(), textWidth);
+        const QRectF free = freeRoom(label, QSizeF(pageWidth, centred.height));
+        const qreal textWidth = widestTextWidth(fontOf(label), centred.pixels, label, centred.texts);
+        const QMarginsF margins = centredTextMargins(pageWidth, free.left(), free.right(), textWidth);
         // Whole pixels, rounded towards more room for the text.
         const QMargins whole(static_cast<int>(std::floor(margins.left())), 0,
                              static_cast<int>(std::floor(margins.right())), 0);
@@ -418,47 +416,27 @@ void FitCentredLabels()
     }
 }
 
-namespace {
-
-// The Calendar title as last fitted, for the window's font: the refresh pass asks at every
-// step of the calendar, and the answer changes only with the title, the title size or the
-// bar.
-struct FittedTitleFor {
-    QString title;
-    float wanted = 0;
-    QSizeF room;
-    FittedTitle fitted;
-};
-std::optional<FittedTitleFor> LastFittedTitle;
-
-} // namespace
-
-void ForgetSizingTexts()
+FittedTitle fitCalendarTitle(TMainForm& form, const QString& title)
 {
-    PickedTexts.reset();
-    LastFittedTitle.reset();
-}
-
-FittedTitle FitCalendarTitle(const QString& title)
-{
-    const TMainForm& form = *MainForm;
-    const Label& label = *form.lblToolbar1;
-    const qreal height = DockExtent(*form.tbCalendar);
-    const QSizeF room(FreeRoom(label, QSizeF(form.tabCtrl->pageRect().width(), height)).width(), height);
-    const auto& last = LastFittedTitle;
-    if (last && last->title == title && last->wanted == TitleFontSize && last->room == room)
+    const MainWidgets& ui = widgetsOf(form);
+    CalendarState& state = form.state();
+    const Label& label = *ui.lblToolbar1;
+    const qreal height = dockExtent(*ui.tbCalendar);
+    const QSizeF room(freeRoom(label, QSizeF(ui.tabCtrl->pageRect().width(), height)).width(), height);
+    const auto& last = state.sizingMemo.lastFittedTitle;
+    if (last && last->title == title && last->wanted == state.TitleFontSize && last->room == room)
         return last->fitted;
 
-    FittedTitle fitted{title, FittingPixelSize(TitleFontSize, FontOf(label), label, {title}, 1, room)};
+    FittedTitle fitted{title, fittingPixelSize(state.TitleFontSize, fontOf(label), label, {title}, 1, room)};
     // Past some length not even the smallest text fits: the end gives way. A glyph may ink
     // past its advance, by less than the widest glyph.
-    if (fitted.pixels > 0 && WidestTextWidth(FontOf(label), fitted.pixels, label, {title}) > room.width()) {
-        QFont font = FontOf(label);
-        SetFontPixelSizeF(font, fitted.pixels, label);
+    if (fitted.pixels > 0 && widestTextWidth(fontOf(label), fitted.pixels, label, {title}) > room.width()) {
+        QFont font = fontOf(label);
+        setFontPixelSizeF(font, fitted.pixels, label);
         const QFontMetricsF metrics(font, &label);
         fitted.text = metrics.elidedText(title, Qt::ElideRight, room.width() - metrics.maxWidth());
     }
-    LastFittedTitle = FittedTitleFor{title, TitleFontSize, room, fitted};
+    state.sizingMemo.lastFittedTitle = SizingMemo::TitleFit{title, state.TitleFontSize, room, fitted};
     return fitted;
 }
 

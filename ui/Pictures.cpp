@@ -4,27 +4,27 @@
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE names a function of the global namespace, so it is called from there.
-static void InitPictures()
+static void initPictures()
 {
     Q_INIT_RESOURCE(pictures);
 }
 
 namespace tenvik {
 
-void LoadPictureResources()
+void loadPictureResources()
 {
-    static const bool loaded = (InitPictures(), true);
+    static const bool loaded = (initPictures(), true);
     Q_UNUSED(loaded);
 }
 
 namespace {
 
 // ":/img/help.png" in Spanish is ":/img/help-es.png".
-QString InLanguage(const QString& englishPath, const QString& language)
+QString inLanguage(const QString& englishPath, const QString& language)
 {
     if (language.isEmpty())
         return englishPath;
-    LoadPictureResources();
+    loadPictureResources();
     QString path = englishPath;
     path.insert(path.lastIndexOf(u'.'), u'-' + language);
     return QFile::exists(path) ? path : englishPath;
@@ -32,14 +32,14 @@ QString InLanguage(const QString& englishPath, const QString& language)
 
 } // namespace
 
-QString HelpPicturePathFor(const QString& language)
+QString helpPicturePathFor(const QString& language)
 {
-    return InLanguage(HelpPicturePath, language);
+    return inLanguage(HelpPicturePath, language);
 }
 
-QString CalendarHelpPicturePathFor(const QString& language)
+QString calendarHelpPicturePathFor(const QString& language)
 {
-    return InLanguage(CalendarHelpPicturePath, language);
+    return inLanguage(CalendarHelpPicturePath, language);
 }
 
 } // namespace tenvik

@@ -11,11 +11,11 @@ inline const QString SextantPicturePath = QStringLiteral(":/img/sextant.png");  
 
 // The Help page's pictures drawn in a translation's language ("es", "fr_CA"), or the English
 // ones where that language has none.
-QString HelpPicturePathFor(const QString& language);
-QString CalendarHelpPicturePathFor(const QString& language);
+QString helpPicturePathFor(const QString& language);
+QString calendarHelpPicturePathFor(const QString& language);
 
 // Makes the pictures readable under their paths. The window's library is static, so the
 // linker keeps them only when something calls this; calling it again does nothing.
-void LoadPictureResources();
+void loadPictureResources();
 
 } // namespace tenvik

@@ -6,6 +6,7 @@
 #include "records/EntryStore.h"
 #include "records/IsoDay.h"
 #include "records/Summary.h"
+#include "translations/EntryEventWords.h"
 #include "ui/DayEntriesDialog.h"
 
 #include <QDialogButtonBox>
@@ -23,19 +24,14 @@ using records::Hours;
 
 namespace {
 
-QString HoursText(Hours hours)
-{
-    return FromStd(records::FormatHours(hours));
-}
-
-QString DateText(int day)
+QString shortDateText(int day)
 {
     return FromStd(records::FormatIsoDay(day));
 }
 
 // Writes a cell, keeping its item: the leave table is written again from the signal of
 // the very item the user just edited.
-void SetCell(QTableWidget& table, int row, int column, const QString& text, bool editable = false)
+void setCell(QTableWidget& table, int row, int column, const QString& text, bool editable = false)
 {
     QTableWidgetItem* item = table.item(row, column);
     if (item == nullptr) {
@@ -49,7 +45,7 @@ void SetCell(QTableWidget& table, int row, int column, const QString& text, bool
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-QTableWidget* NewTable(QWidget* parent, const char* name, const QStringList& headers)
+QTableWidget* newTable(QWidget* parent, const char* name, const QStringList& headers)
 {
     auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
     table->setObjectName(QLatin1StringView(name));
@@ -80,7 +76,7 @@ RecordsSummaryDialog::RecordsSummaryDialog(records::EntryStore& store, const Use
 
     auto* leavePage = new QWidget(this);
     leavePage->setObjectName(QStringLiteral("tabLeave"));
-    tblLeave = NewTable(leavePage, "tblLeave",
+    tblLeave = newTable(leavePage, "tblLeave",
                         {tr("Leave"), tr("Taken %1").arg(year), tr("Balance on 1 January"), tr("Added each pay period"),
                          tr("Left today"), tr("Left at year end")});
     auto* leaveHint =
@@ -98,7 +94,7 @@ RecordsSummaryDialog::RecordsSummaryDialog(records::EntryStore& store, const Use
     leaveLayout->addWidget(lblLeaveProblem);
     tabSummary->addTab(leavePage, tr("&Leave"));
 
-    tblPayPeriods = NewTable(this, "tblPayPeriods",
+    tblPayPeriods = newTable(this, "tblPayPeriods",
                              {tr("Pay period"), tr("From"), tr("To"), tr("Scheduled"), tr("Trades in"),
                               tr("Trades out"), tr("Leave"), tr("Extra"), tr("Total")});
     tabSummary->addTab(tblPayPeriods, tr("&Pay Periods"));
@@ -148,7 +144,7 @@ void RecordsSummaryDialog::fillTrades()
         auto* item = new QTreeWidgetItem(trTrades, {name, owed});
         for (const records::Entry& open : balance.openTrades) {
             //: An open trade: %1 its date, %2 the trade
-            new QTreeWidgetItem(item, {tr("Open since %1").arg(DateText(open.day)), EntryLine(open)});
+            new QTreeWidgetItem(item, {tr("Open since %1").arg(shortDateText(open.day)), entryLine(open)});
         }
         item->setExpanded(true);
     }
@@ -165,11 +161,11 @@ void RecordsSummaryDialog::fillLeave()
     for (std::size_t i = 0; i < records::AllLeaveKinds.size(); ++i) {
         const records::LeaveKind kind = records::AllLeaveKinds[i];
         const int row = static_cast<int>(i);
-        SetCell(*tblLeave, row, LeaveKindColumn, LeaveName(kind));
-        SetCell(*tblLeave, row, TakenColumn, HoursText(taken[i]));
+        setCell(*tblLeave, row, LeaveKindColumn, LeaveName(kind));
+        setCell(*tblLeave, row, TakenColumn, HoursText(taken[i]));
         const auto account = m_store.LeaveAccountOf(kind, m_year);
-        SetCell(*tblLeave, row, StartingColumn, account ? HoursText(account->startingBalance) : QString(), true);
-        SetCell(*tblLeave, row, AccrualColumn, account ? HoursText(account->accrualPerPayPeriod) : QString(), true);
+        setCell(*tblLeave, row, StartingColumn, account ? HoursText(account->startingBalance) : QString(), true);
+        setCell(*tblLeave, row, AccrualColumn, account ? HoursText(account->accrualPerPayPeriod) : QString(), true);
         QString today, yearEnd;
         if (account) {
             const records::LeaveBalance balance =
@@ -177,8 +173,8 @@ void RecordsSummaryDialog::fillLeave()
             today = HoursText(balance.today);
             yearEnd = HoursText(balance.yearEnd);
         }
-        SetCell(*tblLeave, row, TodayColumn, today);
-        SetCell(*tblLeave, row, YearEndColumn, yearEnd);
+        setCell(*tblLeave, row, TodayColumn, today);
+        setCell(*tblLeave, row, YearEndColumn, yearEnd);
     }
 }
 
@@ -193,8 +189,8 @@ void RecordsSummaryDialog::fillPayPeriods()
     int row = 0;
     for (const records::PayPeriodTotals& period : periods) {
         const QString cells[] = {QStringLiteral("PP%1").arg(period.number),
-                                 DateText(period.first),
-                                 DateText(period.last),
+                                 shortDateText(period.first),
+                                 shortDateText(period.last),
                                  HoursText(period.scheduled),
                                  HoursText(period.tradesIn),
                                  HoursText(period.tradesOut),
@@ -203,7 +199,7 @@ void RecordsSummaryDialog::fillPayPeriods()
                                  HoursText(period.Total())};
         int column = 0;
         for (const QString& text : cells)
-            SetCell(*tblPayPeriods, row, column++, text);
+            setCell(*tblPayPeriods, row, column++, text);
         ++row;
     }
 }

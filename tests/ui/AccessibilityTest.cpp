@@ -42,14 +42,14 @@ protected:
         return iface ? iface->text(QAccessible::Name) : QString();
     }
 
-    static bool IsCell(const QObject* object)
+    bool IsCell(const QObject* object) const
     {
-        const auto& cells = MainForm->gR;
+        const auto& cells = findWidgets(*m_form).gR;
         return std::find(cells.begin(), cells.end(), object) != cells.end();
     }
 
     // The grid cells the screen reader was told have the focus, oldest first.
-    static std::vector<QObject*> FocusedCells()
+    std::vector<QObject*> FocusedCells() const
     {
         std::vector<QObject*> cells;
         for (const AccessibleNotice& n : AccessibleNotices())
@@ -68,14 +68,15 @@ protected:
 
     static void Choose(TMainForm& w, const char* assignment)
     {
-        w.cbPlt->setCurrentText(QString::fromLatin1(assignment));
-        ASSERT_EQ(w.cbPlt->currentText(), QString::fromLatin1(assignment));
+        const MainWidgets ui = findWidgets(w);
+        ui.cbPlt->setCurrentText(QString::fromLatin1(assignment));
+        ASSERT_EQ(ui.cbPlt->currentText(), QString::fromLatin1(assignment));
     }
 
-    static QString CellText(DayNumber date)
+    QString CellText(DayNumber date) const
     {
         const int cell = CellOf(date);
-        return cell < 0 ? QStringLiteral("(not shown)") : Name(MainForm->gR[static_cast<std::size_t>(cell)]);
+        return cell < 0 ? QStringLiteral("(not shown)") : Name(findWidgets(*m_form).gR[static_cast<std::size_t>(cell)]);
     }
 };
 
@@ -123,6 +124,7 @@ void CollectUnnamedControls(const QWidget& window, QAccessibleInterface& iface, 
 TEST_F(AccessibilityTest, EveryControlOnEveryPageHasAName)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     QAccessibleInterface* window = Interface(&w);
     ASSERT_NE(window, nullptr);
     QSet<QAccessibleInterface*> seen;
@@ -130,7 +132,7 @@ TEST_F(AccessibilityTest, EveryControlOnEveryPageHasAName)
     CollectUnnamedControls(w, *window, seen, unnamed);
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
     // The walk reached all four pages.
-    for (QWidget* deep : std::initializer_list<QWidget*>{w.gR[41], w.bBkGr, w.imgHelp, w.sbHelp2})
+    for (QWidget* deep : std::initializer_list<QWidget*>{ui.gR[41], ui.bBkGr, ui.imgHelp, ui.sbHelp2})
         EXPECT_TRUE(seen.contains(Interface(deep))) << deep->objectName().toStdString();
 }
 
@@ -159,13 +161,14 @@ TEST_F(AccessibilityTest, EachDayCellSaysTheWholeDayInWords)
          "Friday, January 1, 2027, A platoon, RDO group A4, payday"},
     };
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Choose(w, c.assignment);
-        w.swPaydays->setChecked(c.paydays);
+        ui.swPaydays->setChecked(c.paydays);
         GoTo(c.selected);
         EXPECT_EQ(CellText(c.date), QString::fromLatin1(c.words));
-        EXPECT_EQ(w.gR[static_cast<std::size_t>(CellOf(c.date))]->toolTip(), QString::fromLatin1(c.words));
+        EXPECT_EQ(ui.gR[static_cast<std::size_t>(CellOf(c.date))]->toolTip(), QString::fromLatin1(c.words));
     }
 }
 
@@ -182,7 +185,8 @@ TEST_F(AccessibilityTest, TheDateIsSaidTheUsersWay)
 TEST_F(AccessibilityTest, GridIsATableOfDaysHeadedByTheWeekdays)
 {
     TMainForm& w = open();
-    QAccessibleInterface* grid = Interface(w.gloCal);
+    const MainWidgets ui = findWidgets(w);
+    QAccessibleInterface* grid = Interface(ui.gloCal);
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->role(), QAccessible::Table);
     EXPECT_EQ(grid->text(QAccessible::Name), QStringLiteral("Month grid"));
@@ -197,7 +201,7 @@ TEST_F(AccessibilityTest, GridIsATableOfDaysHeadedByTheWeekdays)
     const int dec11 = CellOf(Day(2026, 12, 11));
     QAccessibleInterface* cell = table->cellAt(1, 5);
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->object(), w.gR[static_cast<std::size_t>(dec11)]);
+    EXPECT_EQ(cell->object(), ui.gR[static_cast<std::size_t>(dec11)]);
     EXPECT_EQ(grid->indexOfChild(cell), dec11);
     EXPECT_EQ(cell->parent(), grid);
     EXPECT_EQ(cell->role(), QAccessible::Cell);
@@ -210,24 +214,25 @@ TEST_F(AccessibilityTest, GridIsATableOfDaysHeadedByTheWeekdays)
     EXPECT_EQ(tableCell->table(), grid);
 
     // The legend and the day numbers read as text.
-    EXPECT_EQ(Interface(w.gT[40])->role(), QAccessible::StaticText);
-    EXPECT_EQ(Name(w.gT[40]), QStringLiteral("A"));
-    EXPECT_EQ(Name(w.gR[40]), QStringLiteral("Legend: A platoon, Red"));
-    EXPECT_EQ(Name(w.gR[41]), QStringLiteral("Legend: B platoon, Blue"));
-    EXPECT_EQ(Interface(w.gT[dec11])->role(), QAccessible::StaticText);
-    EXPECT_EQ(Name(w.gT[dec11]), QStringLiteral("11"));
+    EXPECT_EQ(Interface(ui.gT[40])->role(), QAccessible::StaticText);
+    EXPECT_EQ(Name(ui.gT[40]), QStringLiteral("A"));
+    EXPECT_EQ(Name(ui.gR[40]), QStringLiteral("Legend: A platoon, Red"));
+    EXPECT_EQ(Name(ui.gR[41]), QStringLiteral("Legend: B platoon, Blue"));
+    EXPECT_EQ(Interface(ui.gT[dec11])->role(), QAccessible::StaticText);
+    EXPECT_EQ(Name(ui.gT[dec11]), QStringLiteral("11"));
 }
 
 TEST_F(AccessibilityTest, SelectedDayIsTheFocusedCell)
 {
     TMainForm& w = open();
-    QAccessibleInterface* grid = Interface(w.gloCal);
+    const MainWidgets ui = findWidgets(w);
+    QAccessibleInterface* grid = Interface(ui.gloCal);
     const auto expectSelected = [&](DayNumber date) {
         const int selected = CellOf(date);
         ASSERT_GE(selected, 0);
         QAccessibleInterface* focus = grid->focusChild();
         ASSERT_NE(focus, nullptr);
-        EXPECT_EQ(focus->object(), w.gR[static_cast<std::size_t>(selected)]);
+        EXPECT_EQ(focus->object(), ui.gR[static_cast<std::size_t>(selected)]);
         EXPECT_TRUE(focus->state().focused);
         EXPECT_TRUE(focus->state().selected);
         EXPECT_TRUE(focus->tableCellInterface()->isSelected());
@@ -256,11 +261,11 @@ TEST_F(AccessibilityTest, SelectedDayIsTheFocusedCell)
     for (const Move& m : moves) {
         SCOPED_TRACE(m.what);
         AccessibleNotices().clear();
-        QTest::keyClick(w.gloCal, static_cast<Qt::Key>(m.key));
+        QTest::keyClick(ui.gloCal, static_cast<Qt::Key>(m.key));
         const std::size_t cell = static_cast<std::size_t>(CellOf(m.lands));
         ASSERT_EQ(FocusedCells().size(), 1u);
-        EXPECT_EQ(FocusedCells().back(), w.gR[cell]);
-        EXPECT_TRUE(Name(w.gR[cell])
+        EXPECT_EQ(FocusedCells().back(), ui.gR[cell]);
+        EXPECT_TRUE(Name(ui.gR[cell])
                         .startsWith(QLocale(QLocale::English, QLocale::UnitedStates)
                                         .toString(DayNumberToQDate(m.lands), QLocale::LongFormat)));
         expectSelected(m.lands);
@@ -271,39 +276,42 @@ TEST_F(AccessibilityTest, SameCellInAnotherMonthIsAnnouncedAgain)
 {
     // February and March 2026 both begin on a Sunday: the 10th is cell 9 in both.
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     GoTo(Day(2026, 2, 10));
     const int cell = CellOf(Day(2026, 2, 10));
     AccessibleNotices().clear();
-    QTest::keyClick(w.gloCal, Qt::Key_PageDown);
+    QTest::keyClick(ui.gloCal, Qt::Key_PageDown);
     ASSERT_EQ(CellOf(Day(2026, 3, 10)), cell);
     ASSERT_EQ(FocusedCells().size(), 1u);
-    EXPECT_EQ(FocusedCells().back(), w.gR[static_cast<std::size_t>(cell)]);
+    EXPECT_EQ(FocusedCells().back(), ui.gR[static_cast<std::size_t>(cell)]);
 }
 
 TEST_F(AccessibilityTest, ClickedDayIsAnnounced)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     AccessibleNotices().clear();
     const std::size_t dec12 = static_cast<std::size_t>(CellOf(Day(2026, 12, 12)));
-    QTest::mouseClick(w.gR[dec12], Qt::LeftButton);
-    ASSERT_EQ(CurrentDate, Day(2026, 12, 12));
+    QTest::mouseClick(ui.gR[dec12], Qt::LeftButton);
+    ASSERT_EQ(state().CurrentDate, Day(2026, 12, 12));
     ASSERT_FALSE(FocusedCells().empty());
-    EXPECT_EQ(FocusedCells().back(), w.gR[dec12]);
-    EXPECT_EQ(Interface(w.gloCal)->focusChild()->object(), w.gR[dec12]);
+    EXPECT_EQ(FocusedCells().back(), ui.gR[dec12]);
+    EXPECT_EQ(Interface(ui.gloCal)->focusChild()->object(), ui.gR[dec12]);
 }
 
 TEST_F(AccessibilityTest, RefreshThatMovesNothingTellsNothing)
 {
     TMainForm& w = open();
-    QSet<QObject*> texts{w.lblStatus};
-    for (Rectangle* cell : w.gR)
+    const MainWidgets ui = findWidgets(w);
+    QSet<QObject*> texts{ui.lblStatus};
+    for (Rectangle* cell : ui.gR)
         texts.insert(cell);
     AccessibleNotices().clear();
 
-    RefreshAll();
+    Main::RefreshAll(*m_form);
     w.resize(w.width(), w.height() + 40);
     QApplication::processEvents();
-    QTest::keyClick(w.gloCal, Qt::Key_A); // refreshes, moves no date
+    QTest::keyClick(ui.gloCal, Qt::Key_A); // refreshes, moves no date
 
     EXPECT_EQ(Count(QAccessible::Focus, texts), 0);
     EXPECT_EQ(Count(QAccessible::NameChanged, texts), 0);
@@ -312,12 +320,13 @@ TEST_F(AccessibilityTest, RefreshThatMovesNothingTellsNothing)
 TEST_F(AccessibilityTest, ShowingPaydaysRenamesOnlyThePaydays)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     QSet<QObject*> cells;
-    for (Rectangle* cell : w.gR)
+    for (Rectangle* cell : ui.gR)
         cells.insert(cell);
     AccessibleNotices().clear();
-    w.swPaydays->setChecked(true);
-    RefreshAll();
+    ui.swPaydays->setChecked(true);
+    Main::RefreshAll(*m_form);
     // 4 and 18 December and 1 January are the paydays of the grid.
     EXPECT_EQ(Count(QAccessible::NameChanged, cells), 3);
     EXPECT_TRUE(CellText(Day(2026, 12, 18)).endsWith(QStringLiteral(", payday")));
@@ -326,51 +335,54 @@ TEST_F(AccessibilityTest, ShowingPaydaysRenamesOnlyThePaydays)
 TEST_F(AccessibilityTest, StatusLineAndMonthTitleReadAsText)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     Choose(w, "B2");
     GoTo(Today); // the RDO of B2
     // The " *" marks the own RDO for the eye; read aloud the line says it in words.
-    EXPECT_TRUE(w.lblStatus->rawText().endsWith(QStringLiteral("B2 *")));
-    EXPECT_EQ(Interface(w.lblStatus)->role(), QAccessible::StaticText);
-    EXPECT_EQ(Name(w.lblStatus),
+    EXPECT_TRUE(ui.lblStatus->rawText().endsWith(QStringLiteral("B2 *")));
+    EXPECT_EQ(Interface(ui.lblStatus)->role(), QAccessible::StaticText);
+    EXPECT_EQ(Name(ui.lblStatus),
               QStringLiteral("Thursday, December 10, 2026, today, B platoon, your RDO, RDO group B2"));
-    EXPECT_EQ(Interface(w.lblMonthName)->role(), QAccessible::StaticText);
-    EXPECT_EQ(Name(w.lblMonthName), QStringLiteral("December"));
+    EXPECT_EQ(Interface(ui.lblMonthName)->role(), QAccessible::StaticText);
+    EXPECT_EQ(Name(ui.lblMonthName), QStringLiteral("December"));
     GoTo(Day(2027, 3, 1));
-    EXPECT_EQ(Name(w.lblMonthName), QStringLiteral("Mar 2027"));
-    EXPECT_EQ(Name(w.lblStatus), QStringLiteral("Monday, March 1, 2027, B platoon, your RDO, RDO group B2"));
+    EXPECT_EQ(Name(ui.lblMonthName), QStringLiteral("Mar 2027"));
+    EXPECT_EQ(Name(ui.lblStatus), QStringLiteral("Monday, March 1, 2027, B platoon, your RDO, RDO group B2"));
     // What the eye reads is there too, as the line's description.
-    EXPECT_EQ(Interface(w.lblStatus)->text(QAccessible::Description), QStringLiteral("3/1/2027\nB2 *"));
+    EXPECT_EQ(Interface(ui.lblStatus)->text(QAccessible::Description), QStringLiteral("3/1/2027\nB2 *"));
 }
 
 TEST_F(AccessibilityTest, AssignmentIsNamedForWhatItIsAndValuedByTheGroup)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     Choose(w, "A3");
-    QAccessibleInterface* box = Interface(w.cbPlt);
+    QAccessibleInterface* box = Interface(ui.cbPlt);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->role(), QAccessible::ComboBox);
     EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Assignment"));
     EXPECT_EQ(box->text(QAccessible::Value), QStringLiteral("A3"));
     EXPECT_TRUE(box->state().collapsed);
     // The list, once dropped down, is its child and lists the groups.
-    w.tabCtrl->setCurrentWidget(w.tabSettings);
-    w.cbPlt->showPopup();
+    ui.tabCtrl->setCurrentWidget(ui.tabSettings);
+    ui.cbPlt->showPopup();
     ASSERT_EQ(box->childCount(), 1);
     EXPECT_TRUE(box->state().expanded);
     EXPECT_EQ(box->child(0)->childCount(), 15);
-    w.cbPlt->hidePopup();
-    EXPECT_EQ(Name(w.ccbColor), QStringLiteral("Colour"));
+    ui.cbPlt->hidePopup();
+    EXPECT_EQ(Name(ui.ccbColor), QStringLiteral("Colour"));
 }
 
 TEST_F(AccessibilityTest, CurrentPageTabReadsAsSelected)
 {
     TMainForm& w = open();
-    QAccessibleInterface* tabs = Interface(w.tabCtrl->tabBar());
+    const MainWidgets ui = findWidgets(w);
+    QAccessibleInterface* tabs = Interface(ui.tabCtrl->tabBar());
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->role(), QAccessible::PageTabList);
     ASSERT_EQ(tabs->childCount(), 4);
     for (int current = 0; current < 4; ++current) {
-        w.tabCtrl->setCurrentIndex(current);
+        ui.tabCtrl->setCurrentIndex(current);
         for (int i = 0; i < 4; ++i) {
             QAccessibleInterface* tab = tabs->child(i);
             SCOPED_TRACE(tab->text(QAccessible::Name).toStdString());
@@ -385,7 +397,7 @@ TEST_F(AccessibilityTest, CurrentPageTabReadsAsSelected)
     EXPECT_EQ(tabs->child(2)->text(QAccessible::Name), QStringLiteral("Help"));
     // Pressing a tab opens its page.
     tabs->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(w.tabCtrl->currentWidget(), w.tabSettings);
+    EXPECT_EQ(ui.tabCtrl->currentWidget(), ui.tabSettings);
 }
 
 } // namespace

@@ -45,7 +45,7 @@ class AppIdentityTest : public WindowTest {};
 TEST_F(AppIdentityTest, ApplicationNamesItselfAndShowsItsIcon)
 {
     const SavedIdentity saved;
-    SetApplicationIdentity();
+    setApplicationIdentity();
 
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Tenvik"));
     EXPECT_EQ(QApplication::organizationName(), QStringLiteral("Quorvell"));
@@ -58,7 +58,7 @@ TEST_F(AppIdentityTest, ApplicationNamesItselfAndShowsItsIcon)
     const QList<QSize> taskBarSizes{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
     EXPECT_EQ(QApplication::windowIcon().availableSizes(), taskBarSizes);
     TMainForm& w = open(Show::No);
-    CompleteIconAfterFirstFrame(w);
+    completeIconAfterFirstFrame(w);
     EXPECT_EQ(w.windowIcon().availableSizes(), taskBarSizes);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -86,7 +86,7 @@ QString PlatformCaption(const QWindow& window)
 TEST_F(AppIdentityTest, CaptionIsTheProductNameAlone)
 {
     const SavedIdentity saved;
-    SetApplicationIdentity();
+    setApplicationIdentity();
     TMainForm& w = open();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Tenvik\u00AE"));
     ASSERT_NE(w.windowHandle(), nullptr);
@@ -97,7 +97,7 @@ TEST_F(AppIdentityTest, CaptionIsTheProductNameAlone)
 TEST_F(AppIdentityTest, SettingsFolderIsTheOneQtWouldNameForTheApplication)
 {
     const SavedIdentity saved;
-    SetApplicationIdentity();
+    setApplicationIdentity();
 #ifdef _WIN32
     // Windows keeps the settings in the roaming profile, where Qt keeps the application's
     // data, in the folders Qt names after the organisation and the application.

@@ -16,10 +16,10 @@ TEST(ColorButtonTags, OnlyTheFiveButtonTagsNameARole)
         SCOPED_TRACE(tag);
         const auto it = roles.find(tag);
         const std::optional<ColorRole> expected = it == roles.end() ? std::nullopt : std::optional{it->second};
-        EXPECT_EQ(ColorRoleForTag(tag), expected);
+        EXPECT_EQ(colorRoleForTag(tag), expected);
     }
     for (const auto& [tag, role] : roles)
-        EXPECT_EQ(TagForColorRole(role), tag);
+        EXPECT_EQ(tagForColorRole(role), tag);
 }
 
 } // namespace

@@ -27,7 +27,6 @@ namespace tenvik::test {
 namespace {
 
 namespace fs = std::filesystem;
-using Main::CurrentDate;
 using records::Entry;
 using records::EntryKind;
 using records::Hours;
@@ -70,25 +69,26 @@ protected:
 TEST_F(DayEntriesTest, EveryWayInOpensTheSelectedDaysEntriesAndTheRecordsOnlyThen)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     recordTitles();
     EXPECT_FALSE(w.recordsOpened());
     EXPECT_FALSE(fs::exists(recordsPath())); // start-up leaves the records alone
 
     // A double-click on a day of a neighbouring month does nothing.
-    QTest::mouseDClick(w.gR[0], Qt::LeftButton);
+    QTest::mouseDClick(ui.gR[0], Qt::LeftButton);
     EXPECT_TRUE(m_dialogsRun.empty());
     EXPECT_FALSE(fs::exists(recordsPath()));
 
-    QTest::mouseDClick(w.gR[static_cast<std::size_t>(CellOf(Day(2026, 12, 16)))], Qt::LeftButton);
-    EXPECT_EQ(CurrentDate, Day(2026, 12, 16));
+    QTest::mouseDClick(ui.gR[static_cast<std::size_t>(CellOf(Day(2026, 12, 16)))], Qt::LeftButton);
+    EXPECT_EQ(state().CurrentDate, Day(2026, 12, 16));
     EXPECT_TRUE(fs::exists(recordsPath()));
 
-    QTest::keyClick(w.gloCal, Qt::Key_Right);
-    QTest::keyClick(w.gloCal, Qt::Key_Return);
-    EXPECT_TRUE(w.gloCal->hasFocus());
+    QTest::keyClick(ui.gloCal, Qt::Key_Right);
+    QTest::keyClick(ui.gloCal, Qt::Key_Return);
+    EXPECT_TRUE(ui.gloCal->hasFocus());
 
-    QTest::keyClick(w.gloCal, Qt::Key_Right);
-    w.miDayEntries->trigger();
+    QTest::keyClick(ui.gloCal, Qt::Key_Right);
+    ui.miDayEntries->trigger();
 
     ASSERT_EQ(m_dialogsRun, (std::vector<QString>(3, QStringLiteral("dlgDayEntries"))));
     ASSERT_EQ(m_titles.size(), 3u);
@@ -99,7 +99,7 @@ TEST_F(DayEntriesTest, EveryWayInOpensTheSelectedDaysEntriesAndTheRecordsOnlyThe
     EXPECT_TRUE(m_questionsAsked.empty());
 
     // Enter on another page still opens nothing.
-    w.tabCtrl->setCurrentWidget(w.tabHelp);
+    ui.tabCtrl->setCurrentWidget(ui.tabHelp);
     QTest::keyClick(&w, Qt::Key_Return);
     EXPECT_EQ(m_dialogsRun.size(), 3u);
 }
@@ -129,7 +129,8 @@ TEST_F(DayEntriesTest, ADamagedFileIsToldAndTheNewestBackupRestoredOnYes)
         std::size_t listed = 99;
         m_dialogHand = [&](QDialog& dialog) { listed = static_cast<DayEntriesDialog&>(dialog).entries().size(); };
         TMainForm& w = open();
-        QTest::keyClick(w.gloCal, Qt::Key_Return);
+        const MainWidgets ui = findWidgets(w);
+        QTest::keyClick(ui.gloCal, Qt::Key_Return);
 
         // No to the restore asks whether to start afresh; no to that opens nothing yet.
         ASSERT_EQ(m_questionsAsked.size(), yes ? 1u : 2u);
@@ -206,7 +207,8 @@ TEST_F(DayEntriesTest, ANewerVersionsFileIsSaidAndLeftAlone)
     const std::string before = FileBytes(recordsPath());
 
     TMainForm& w = open();
-    QTest::keyClick(w.gloCal, Qt::Key_Return);
+    const MainWidgets ui = findWidgets(w);
+    QTest::keyClick(ui.gloCal, Qt::Key_Return);
     EXPECT_TRUE(m_dialogsRun.empty());
     ASSERT_EQ(m_reportedErrors.size(), 1u);
     EXPECT_TRUE(m_reportedErrors[0].contains(QStringLiteral("newer version"))) << m_reportedErrors[0].toStdString();

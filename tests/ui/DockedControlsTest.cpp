@@ -63,9 +63,10 @@ QRectF ExpectedPlace(const DockedRow& row, const QSizeF& area)
 
 QWidget* PageOf(TMainForm& w, const QWidget& widget)
 {
-    for (int page = 0; page < w.tabCtrl->count(); ++page) {
-        if (w.tabCtrl->widget(page)->isAncestorOf(&widget))
-            return w.tabCtrl->widget(page);
+    const MainWidgets ui = findWidgets(w);
+    for (int page = 0; page < ui.tabCtrl->count(); ++page) {
+        if (ui.tabCtrl->widget(page)->isAncestorOf(&widget))
+            return ui.tabCtrl->widget(page);
     }
     return nullptr;
 }
@@ -79,6 +80,7 @@ void ResizeOutside(TMainForm& w, QSize outer)
 TEST_F(WindowTest, DockedControlsFillThePlacesOfTheLayoutTable)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     for (const QSize outer : {QSize(350, 640), QSize(480, 960)}) {
         ResizeOutside(w, outer);
         for (const DockedRow& row : LayoutTable) {
@@ -86,7 +88,7 @@ TEST_F(WindowTest, DockedControlsFillThePlacesOfTheLayoutTable)
             auto* control = w.findChild<QWidget*>(QString::fromLatin1(row.name));
             ASSERT_NE(control, nullptr);
             ASSERT_EQ(control->parentWidget()->objectName(), QString::fromLatin1(row.inside));
-            w.tabCtrl->setCurrentWidget(PageOf(w, *control));
+            ui.tabCtrl->setCurrentWidget(PageOf(w, *control));
             QApplication::processEvents();
 
             const QRectF expected = ExpectedPlace(row, control->parentWidget()->size());
@@ -95,7 +97,7 @@ TEST_F(WindowTest, DockedControlsFillThePlacesOfTheLayoutTable)
             EXPECT_NEAR(actual.top(), expected.top(), 0.5);
             EXPECT_NEAR(actual.top() + actual.height(), expected.bottom(), 0.5);
             EXPECT_NEAR(actual.left() + actual.width(), expected.right(), 0.5);
-            if (control == w.deDate) {
+            if (control == ui.deDate) {
                 // The date field is widened to show four-digit years whole, never narrowed.
                 EXPECT_GE(actual.width(), expected.width());
             } else {
@@ -122,10 +124,11 @@ QRect InkOf(QWidget& widget)
 TEST_F(WindowTest, MonthArrowsAreDrawnLargeAndGrowWithTheirButtons)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     int previousHeight = 0;
     for (const QSize outer : {QSize(350, 400), QSize(350, 640)}) {
         ResizeOutside(w, outer);
-        for (ArrowButton* arrow : {w.bPrev, w.bNext}) {
+        for (ArrowButton* arrow : {ui.bPrev, ui.bNext}) {
             SCOPED_TRACE(::testing::Message() << arrow->objectName().toStdString() << " at " << outer.height());
             const QRect ink = InkOf(*arrow);
             const int shorterSide = std::min(arrow->width(), arrow->height());
@@ -135,11 +138,11 @@ TEST_F(WindowTest, MonthArrowsAreDrawnLargeAndGrowWithTheirButtons)
             EXPECT_NEAR(ink.center().x(), arrow->width() / 2.0, 2.0);
             EXPECT_NEAR(ink.center().y(), arrow->height() / 2.0, 2.0);
         }
-        previousHeight = InkOf(*w.bNext).height();
+        previousHeight = InkOf(*ui.bNext).height();
     }
     // The arrows point the way they go.
-    const QImage next = w.bNext->grab().toImage();
-    const QRectF glyph = w.bNext->glyphRect();
+    const QImage next = ui.bNext->grab().toImage();
+    const QRectF glyph = ui.bNext->glyphRect();
     EXPECT_LT(qGray(next.pixel(QPointF(glyph.left() + 2, glyph.center().y()).toPoint())), 96);
     EXPECT_GT(qGray(next.pixel(QPointF(glyph.right() - 1, glyph.top() + 2).toPoint())), 96);
 }

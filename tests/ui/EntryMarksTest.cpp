@@ -52,16 +52,18 @@ Entry TradeOn(DayNumber day)
 
 class EntryMarksTest : public WindowTest {
 protected:
-    static const DayCell& CellFor(const TMainForm& w, DayNumber day)
+    const DayCell& CellFor(const TMainForm& w, DayNumber day) const
     {
-        return *w.gR[static_cast<std::size_t>(CellOf(day))];
+        const MainWidgets ui = findWidgets(w);
+        return *ui.gR[static_cast<std::size_t>(CellOf(day))];
     }
 
     // Each cell of the grid as it is drawn.
     static std::vector<QImage> Cells(const TMainForm& w)
     {
+        const MainWidgets ui = findWidgets(w);
         std::vector<QImage> cells;
-        for (DayCell* cell : w.gR)
+        for (DayCell* cell : ui.gR)
             cells.push_back(cell->grab().toImage());
         return cells;
     }
@@ -100,16 +102,17 @@ TEST_F(EntryMarksTest, AMarkComesWithAnEntryAndGoesWithIt)
 {
     writeSettings("[Config]\nShowDebit=1\nShowPayPeriods=1\n");
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     settle();
     const DayNumber day = Day(2026, 12, 16);
-    QTest::mouseClick(w.gR[static_cast<std::size_t>(CellOf(day))], Qt::LeftButton);
+    QTest::mouseClick(ui.gR[static_cast<std::size_t>(CellOf(day))], Qt::LeftButton);
     m_dialogHand = [](QDialog& dialog) {
         auto& entries = static_cast<DayEntriesDialog&>(dialog);
         entries.cbKind->setCurrentIndex(entries.cbKind->findData(static_cast<int>(EntryKind::Leave)));
         entries.edHours->setText(QStringLiteral("10"));
         entries.bAdd->click();
     };
-    w.miDayEntries->trigger();
+    ui.miDayEntries->trigger();
 
     const DayCell& cell = CellFor(w, day);
     EXPECT_EQ(cell.marks(), (CellMarks{.leave = true}));
@@ -117,7 +120,7 @@ TEST_F(EntryMarksTest, AMarkComesWithAnEntryAndGoesWithIt)
     EXPECT_EQ(cell.markColor(), ContrastColor(cell.fillColor()));
     EXPECT_TRUE(cell.marksBlock().has_value());
     GoTo(Day(2026, 12, 3));
-    EXPECT_EQ(cell.markColor(), ContrastColor(BkGrColor));
+    EXPECT_EQ(cell.markColor(), ContrastColor(state().BkGrColor));
 
     // Another day's entries leave this one's marks alone.
     GoTo(day);
@@ -126,7 +129,7 @@ TEST_F(EntryMarksTest, AMarkComesWithAnEntryAndGoesWithIt)
         entries.lstEntries->setCurrentRow(0);
         entries.bDelete->click();
     };
-    w.miDayEntries->trigger();
+    ui.miDayEntries->trigger();
     EXPECT_FALSE(cell.marks().Any());
     EXPECT_FALSE(cell.marksBlock().has_value());
     EXPECT_EQ(m_dialogsRun.size(), 2u);
@@ -151,14 +154,15 @@ TEST_F(EntryMarksTest, ADayWithoutEntriesIsDrawnAsWithoutRecords)
         }
     }
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     settle();
     ASSERT_TRUE(w.recordsOpened());
     const std::vector<QImage> after = Cells(w);
     for (std::size_t i = 0; i < after.size(); ++i) {
-        SCOPED_TRACE(w.gR[i]->objectName().toStdString());
-        const bool hasMarks = std::find(marked.begin(), marked.end(), CellDates[i]) != marked.end()
+        SCOPED_TRACE(ui.gR[i]->objectName().toStdString());
+        const bool hasMarks = std::find(marked.begin(), marked.end(), state().CellDates[i]) != marked.end()
             && i <= static_cast<std::size_t>(LastDayCell);
-        EXPECT_EQ(w.gR[i]->marks().Any(), hasMarks);
+        EXPECT_EQ(ui.gR[i]->marks().Any(), hasMarks);
         if (hasMarks)
             EXPECT_NE(after[i], before[i]);
         else
@@ -166,8 +170,8 @@ TEST_F(EntryMarksTest, ADayWithoutEntriesIsDrawnAsWithoutRecords)
     }
 
     // The switch turns them all off, at the next refresh.
-    w.swEntryMarks->setChecked(false);
-    UpdateView();
+    ui.swEntryMarks->setChecked(false);
+    Main::updateView(*m_form);
     EXPECT_EQ(Cells(w), before);
 }
 
@@ -175,18 +179,19 @@ TEST_F(EntryMarksTest, AnotherWindowsEntriesShowWhenTheWindowIsActivatedAgain)
 {
     // No file yet: another window makes it.
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     settle();
-    w.tabCtrl->setCurrentWidget(w.tabSettings);
-    w.edAgency->setFocus();
+    ui.tabCtrl->setCurrentWidget(ui.tabSettings);
+    ui.edAgency->setFocus();
     auto other = otherWindowsRecords();
     other->Add(TradeOn(Today + 2));
     EXPECT_FALSE(CellFor(w, Today + 2).marks().Any());
     Activate(w);
     EXPECT_EQ(CellFor(w, Today + 2).marks(), (CellMarks{.trade = true}));
-    EXPECT_TRUE(w.gR[static_cast<std::size_t>(CellOf(Today + 2))]->accessibleName().contains(
+    EXPECT_TRUE(ui.gR[static_cast<std::size_t>(CellOf(Today + 2))]->accessibleName().contains(
         QStringLiteral("Sam Ito worked for me: 24 h")));
     // The user's place is kept.
-    EXPECT_TRUE(w.edAgency->hasFocus());
+    EXPECT_TRUE(ui.edAgency->hasFocus());
 
     // Both at work on the same file: each sees the other's next edit.
     other->Add(NoteOn(Today + 2, "swap back in January"));
@@ -194,8 +199,8 @@ TEST_F(EntryMarksTest, AnotherWindowsEntriesShowWhenTheWindowIsActivatedAgain)
     EXPECT_EQ(CellFor(w, Today + 2).marks(), (CellMarks{.trade = true, .note = true}));
     // A month step reads them again, too.
     other->Add(NoteOn(Day(2027, 1, 20), "course"));
-    w.tabCtrl->setCurrentWidget(w.tabCalendar);
-    QTest::keyClick(w.gloCal, Qt::Key_PageDown);
+    ui.tabCtrl->setCurrentWidget(ui.tabCalendar);
+    QTest::keyClick(ui.gloCal, Qt::Key_PageDown);
     ASSERT_GE(CellOf(Day(2027, 1, 20)), 0);
     EXPECT_EQ(CellFor(w, Day(2027, 1, 20)).marks(), (CellMarks{.note = true}));
 }
@@ -210,22 +215,23 @@ TEST_F(EntryMarksTest, ADaysDescriptionSaysItsEntriesWithTheMarksOnOrOff)
         other->Add(NoteOn(Today + 1, longNote));
     }
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     settle();
-    const QString shortened = ShortenedForSpeech(QString::fromStdString(longNote));
+    const QString shortened = shortenedForSpeech(QString::fromStdString(longNote));
     EXPECT_EQ(shortened, QStringLiteral("Swapped with Sam because of the course at the academy, he\u2026"));
     for (const bool on : {true, false}) {
         SCOPED_TRACE(on);
-        w.swEntryMarks->setChecked(on);
+        ui.swEntryMarks->setChecked(on);
         GoTo(Today + 1);
-        const QString said = w.gR[static_cast<std::size_t>(CellOf(Today + 1))]->accessibleName();
+        const QString said = ui.gR[static_cast<std::size_t>(CellOf(Today + 1))]->accessibleName();
         EXPECT_TRUE(said.endsWith(QStringLiteral(", Sam Ito worked for me: 24 h, Note: ") + shortened))
             << said.toStdString();
-        EXPECT_EQ(w.lblStatus->accessibleName(), said);
+        EXPECT_EQ(ui.lblStatus->accessibleName(), said);
         // A day without entries says what it said before.
-        EXPECT_FALSE(w.gR[static_cast<std::size_t>(CellOf(Today))]->accessibleName().contains(u':'));
+        EXPECT_FALSE(ui.gR[static_cast<std::size_t>(CellOf(Today))]->accessibleName().contains(u':'));
     }
-    EXPECT_EQ(ShortenedForSpeech(QStringLiteral("  short\nnote ")), QStringLiteral("short note"));
-    EXPECT_EQ(ShortenedForSpeech(QString(70, u'x')), QString(60, u'x') + QChar(0x2026));
+    EXPECT_EQ(shortenedForSpeech(QStringLiteral("  short\nnote ")), QStringLiteral("short note"));
+    EXPECT_EQ(shortenedForSpeech(QString(70, u'x')), QString(60, u'x') + QChar(0x2026));
 }
 
 } // namespace

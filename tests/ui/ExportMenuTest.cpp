@@ -106,8 +106,9 @@ void RightClick(TMainForm& w, QWidget& widget)
 
 std::vector<TAlphaColor> CellFills(const TMainForm& w)
 {
+    const MainWidgets ui = findWidgets(w);
     std::vector<TAlphaColor> fills;
-    for (const Rectangle* cell : w.gR)
+    for (const Rectangle* cell : ui.gR)
         fills.push_back(cell->fillColor());
     return fills;
 }
@@ -115,31 +116,32 @@ std::vector<TAlphaColor> CellFills(const TMainForm& w)
 TEST_F(ExportMenuWindowTest, RightClickOnTheGridOpensTheMenuAndChangesNothing)
 {
     TMainForm& w = openWithDialogs();
+    const MainWidgets ui = findWidgets(w);
     GoTo(Day(2026, 12, 16));
     const std::vector<TAlphaColor> fills = CellFills(w);
-    const DayNumber saved = SavedDate;
+    const DayNumber saved = state().SavedDate;
 
     // A day of the month, a leading day and a cell that takes no clicks.
     for (int cell : {0, 11, 20, 40}) {
         SCOPED_TRACE(cell);
-        RightClick(w, *w.gR[static_cast<std::size_t>(cell)]);
-        ASSERT_TRUE(w.pmCalendar->isVisible());
-        EXPECT_EQ(CurrentDate, Day(2026, 12, 16));
-        EXPECT_EQ(SavedDate, saved);
+        RightClick(w, *ui.gR[static_cast<std::size_t>(cell)]);
+        ASSERT_TRUE(ui.pmCalendar->isVisible());
+        EXPECT_EQ(state().CurrentDate, Day(2026, 12, 16));
+        EXPECT_EQ(state().SavedDate, saved);
         EXPECT_EQ(CellFills(w), fills);
-        EXPECT_EQ(w.tabCtrl->currentWidget(), w.tabCalendar);
-        w.pmCalendar->hide();
+        EXPECT_EQ(ui.tabCtrl->currentWidget(), ui.tabCalendar);
+        ui.pmCalendar->hide();
     }
-    const QList<QAction*> actions = w.pmCalendar->actions();
+    const QList<QAction*> actions = ui.pmCalendar->actions();
     ASSERT_EQ(actions.size(), 5);
-    EXPECT_EQ(actions[0], w.miExportCalendar);
+    EXPECT_EQ(actions[0], ui.miExportCalendar);
     EXPECT_EQ(actions[0]->text(), QStringLiteral("Export to Calendar\u2026"));
-    EXPECT_EQ(actions[1], w.miPrintYear);
+    EXPECT_EQ(actions[1], ui.miPrintYear);
     EXPECT_EQ(actions[1]->text(), QStringLiteral("Print Year\u2026"));
     EXPECT_TRUE(actions[2]->isSeparator());
-    EXPECT_EQ(actions[3], w.miDayEntries);
+    EXPECT_EQ(actions[3], ui.miDayEntries);
     EXPECT_EQ(actions[3]->text(), QStringLiteral("Day Entries\u2026"));
-    EXPECT_EQ(actions[4], w.miMyRecords);
+    EXPECT_EQ(actions[4], ui.miMyRecords);
     EXPECT_EQ(actions[4]->text(), QStringLiteral("My Records\u2026"));
     EXPECT_TRUE(m_questions.empty());
 }
@@ -173,8 +175,9 @@ TEST_F(ExportMenuWindowTest, ExportToCalendarAgreesWithTheGridForEveryDay)
     writeSettings("[Config]\nAgency=Ostrand Fire\nRDO=A2\nShowPaydays=1\nShowDebit=0\nShowPayPeriods=1\n"
                   "PPStart=1/3/2021\n");
     TMainForm& w = openWithDialogs();
+    const MainWidgets ui = findWidgets(w);
     m_answer = configPath(QStringLiteral("mine.ics"));
-    w.miExportCalendar->trigger();
+    ui.miExportCalendar->trigger();
 
     ASSERT_EQ(m_questions.size(), 1u);
     EXPECT_EQ(m_questions[0].caption, QStringLiteral("Export to Calendar"));
@@ -189,21 +192,22 @@ TEST_F(ExportMenuWindowTest, ExportToCalendarAgreesWithTheGridForEveryDay)
     const DayNumber last = Today + 365;
     for (DayNumber month = FirstOfMonth(first); month <= last; month = MonthStep(month, 1)) {
         GoTo(month);
-        for (std::size_t cell = 0; cell < CellDates.size(); ++cell) {
-            const DayNumber day = CellDates[cell];
+        for (std::size_t cell = 0; cell < state().CellDates.size(); ++cell) {
+            const DayNumber day = state().CellDates[cell];
             if (day < first || day > last || !SameMonthNumber(day, month))
                 continue;
             // The selected day shows its code as the fill, every other one as the number's colour.
-            const TAlphaColor code = SameDay(day, CurrentDate) ? w.gR[cell]->fillColor() : w.gT[cell]->color();
+            const TAlphaColor code =
+                SameDay(day, state().CurrentDate) ? ui.gR[cell]->fillColor() : ui.gT[cell]->color();
             const std::string date = BasicDate(day);
             if (code == colors::Red) // the A platoon: group A2 is on duty
                 fromGrid[{date, "duty"}] = "On duty - A2";
             else if (code == colors::Fuchsia)
                 fromGrid[{date, "rdo"}] = "RDO - A2";
-            if (w.gT[cell]->underline())
+            if (ui.gT[cell]->underline())
                 fromGrid[{date, "payday"}] = "Payday - Ostrand Fire";
-            if (!w.gX[cell]->text().isEmpty())
-                fromGrid[{date, "pp"}] = w.gX[cell]->text().toStdString() + " begins - Ostrand Fire";
+            if (!ui.gX[cell]->text().isEmpty())
+                fromGrid[{date, "pp"}] = ui.gX[cell]->text().toStdString() + " begins - Ostrand Fire";
         }
     }
     EXPECT_EQ(events, fromGrid);
@@ -215,8 +219,9 @@ TEST_F(ExportMenuWindowTest, ExportToCalendarAgreesWithTheGridForEveryDay)
 TEST_F(ExportMenuWindowTest, ExportToCalendarAddsTheEntriesOnlyWhenAsked)
 {
     TMainForm& w = openWithDialogs();
+    const MainWidgets ui = findWidgets(w);
     m_answer = configPath(QStringLiteral("mine.ics"));
-    w.miExportCalendar->trigger();
+    ui.miExportCalendar->trigger();
     ASSERT_EQ(m_questionsAsked.size(), 1u);
     EXPECT_TRUE(m_questionsAsked[0].contains(QStringLiteral("entries")));
     EXPECT_FALSE(w.recordsOpened());
@@ -230,7 +235,7 @@ TEST_F(ExportMenuWindowTest, ExportToCalendarAddsTheEntriesOnlyWhenAsked)
     ASSERT_NE(w.recordsStore(), nullptr);
     ASSERT_TRUE(w.recordsStore()->Add(trade));
     m_answerYes = true;
-    w.miExportCalendar->trigger();
+    ui.miExportCalendar->trigger();
     const std::string file = std::regex_replace(readOutput(QStringLiteral("mine.ics")), std::regex("\r\n "), "");
     EXPECT_NE(file.find("SUMMARY:Worked for Dana Ruiz (24 h)\r\n"), std::string::npos) << file;
     EXPECT_NE(file.find("UID:" + BasicDate(Today + 3) + "-entry-"), std::string::npos);
@@ -241,9 +246,10 @@ TEST_F(ExportMenuWindowTest, PrintYearOffersThePrintDialogAndSavesThePdfTenvikEx
 {
     writeSettings("[Config]\nRDO=B5\n");
     TMainForm& w = openWithDialogs();
+    const MainWidgets ui = findWidgets(w);
     GoTo(Day(2027, 3, 5));
     m_answer = configPath(QStringLiteral("year.pdf"));
-    w.miPrintYear->trigger();
+    ui.miPrintYear->trigger();
 
     ASSERT_EQ(m_printers.size(), 1u);
     EXPECT_TRUE(m_questions.empty());
@@ -262,54 +268,57 @@ TEST_F(ExportMenuWindowTest, PrintYearOffersThePrintDialogAndSavesThePdfTenvikEx
     UserProfile profile;
     profile.agency = "Velmora Fire";
     profile.group = "B5";
-    profile.payPeriodStart = PayPeriodStart;
+    profile.payPeriodStart = state().PayPeriodStart;
     const QByteArray expected = YearSheetPdf(2027, profile, m_locale, PageSizeOf(UserPaper()));
     EXPECT_EQ(Timeless(pdf), Timeless(expected.toStdString()));
-    EXPECT_EQ(CurrentDate, Day(2027, 3, 5));
+    EXPECT_EQ(state().CurrentDate, Day(2027, 3, 5));
 }
 
 TEST_F(ExportMenuWindowTest, ExportsSayWhenTheyAreDoneAndTheNoticeGoesByItself)
 {
     TMainForm& w = openWithDialogs();
-    EXPECT_FALSE(w.lblNotice->isVisible());
-    w.lblNotice->setDuration(std::chrono::milliseconds(50));
-    const std::pair<QAction*, const char*> exports[] = {{w.miExportCalendar, "mine.ics"}, {w.miPrintYear, "year.pdf"}};
+    const MainWidgets ui = findWidgets(w);
+    EXPECT_FALSE(ui.lblNotice->isVisible());
+    ui.lblNotice->setDuration(std::chrono::milliseconds(50));
+    const std::pair<QAction*, const char*> exports[] = {{ui.miExportCalendar, "mine.ics"},
+                                                        {ui.miPrintYear, "year.pdf"}};
     for (const auto& [action, file] : exports) {
         SCOPED_TRACE(file);
         m_answer = configPath(QString::fromLatin1(file));
         action->trigger();
         ASSERT_TRUE(QFile::exists(m_answer));
-        EXPECT_TRUE(w.lblNotice->isVisible());
-        EXPECT_TRUE(w.lblNotice->text().contains(QString::fromLatin1(file))) << w.lblNotice->text().toStdString();
-        EXPECT_TRUE(w.rect().contains(w.lblNotice->geometry()));
+        EXPECT_TRUE(ui.lblNotice->isVisible());
+        EXPECT_TRUE(ui.lblNotice->text().contains(QString::fromLatin1(file))) << ui.lblNotice->text().toStdString();
+        EXPECT_TRUE(w.rect().contains(ui.lblNotice->geometry()));
         // It takes no click: the grid below it still does.
-        EXPECT_TRUE(w.lblNotice->testAttribute(Qt::WA_TransparentForMouseEvents));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.lblNotice->isVisible(); }, 2000));
+        EXPECT_TRUE(ui.lblNotice->testAttribute(Qt::WA_TransparentForMouseEvents));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ui.lblNotice->isVisible(); }, 2000));
     }
-    EXPECT_EQ(w.lblNotice->text(), QStringLiteral("Year 2026 saved to year.pdf"));
+    EXPECT_EQ(ui.lblNotice->text(), QStringLiteral("Year 2026 saved to year.pdf"));
 
     // A failure says so and nothing else.
     m_answer = configPath(QStringLiteral("no/such/folder/mine.ics"));
-    w.miExportCalendar->trigger();
+    ui.miExportCalendar->trigger();
     EXPECT_EQ(m_reportedErrors.size(), 1u);
-    EXPECT_FALSE(w.lblNotice->isVisible());
+    EXPECT_FALSE(ui.lblNotice->isVisible());
 }
 
 TEST_F(ExportMenuWindowTest, CancelWritesNothingAndAFailedWriteIsReported)
 {
     TMainForm& w = openWithDialogs();
+    const MainWidgets ui = findWidgets(w);
     m_answer.clear();
-    w.miExportCalendar->trigger();
-    w.miPrintYear->trigger();
+    ui.miExportCalendar->trigger();
+    ui.miPrintYear->trigger();
     EXPECT_EQ(m_questions.size(), 1u);
     EXPECT_EQ(m_printers.size(), 1u);
     EXPECT_TRUE(m_reportedErrors.empty());
-    EXPECT_FALSE(w.lblNotice->isVisible());
+    EXPECT_FALSE(ui.lblNotice->isVisible());
 
     m_answer = configPath(QStringLiteral("no/such/folder/mine.ics"));
-    w.miExportCalendar->trigger();
+    ui.miExportCalendar->trigger();
     m_answer = configPath(QStringLiteral("no/such/folder/year.pdf"));
-    w.miPrintYear->trigger();
+    ui.miPrintYear->trigger();
     ASSERT_EQ(m_reportedErrors.size(), 2u);
     EXPECT_TRUE(m_reportedErrors[0].startsWith(
         QStringLiteral("Unable to write to ")
@@ -317,7 +326,7 @@ TEST_F(ExportMenuWindowTest, CancelWritesNothingAndAFailedWriteIsReported)
         << m_reportedErrors[0].toStdString();
     EXPECT_TRUE(m_reportedErrors[1].contains(QStringLiteral("year.pdf")));
     EXPECT_FALSE(QFile::exists(configPath(QStringLiteral("no/such/folder/mine.ics"))));
-    EXPECT_FALSE(w.lblNotice->isVisible());
+    EXPECT_FALSE(ui.lblNotice->isVisible());
 }
 
 // The file dialog may name a link, a pipe or a folder: the window writes as the command
@@ -328,11 +337,12 @@ TEST_F(ExportMenuWindowTest, ExportsKeepLinks)
     GTEST_SKIP() << "QFile::link makes a shell shortcut (.lnk) on Windows, which no file call follows";
 #endif
     TMainForm& w = openWithDialogs();
+    const MainWidgets ui = findWidgets(w);
     const QString target = configPath(QStringLiteral("synced/Tenvik.ics"));
     ASSERT_TRUE(QDir().mkpath(configPath(QStringLiteral("synced"))));
     ASSERT_TRUE(QFile::link(target, configPath(QStringLiteral("Tenvik.ics"))));
     m_answer = configPath(QStringLiteral("Tenvik.ics"));
-    w.miExportCalendar->trigger();
+    ui.miExportCalendar->trigger();
     EXPECT_TRUE(m_reportedErrors.empty());
     EXPECT_TRUE(QFileInfo(m_answer).isSymLink());
     EXPECT_TRUE(readOutput(QStringLiteral("synced/Tenvik.ics")).starts_with("BEGIN:VCALENDAR\r\n"));
@@ -341,9 +351,10 @@ TEST_F(ExportMenuWindowTest, ExportsKeepLinks)
 TEST_F(ExportMenuWindowTest, ExportsRefuseFolders)
 {
     TMainForm& w = openWithDialogs();
+    const MainWidgets ui = findWidgets(w);
     ASSERT_TRUE(QDir().mkpath(configPath(QStringLiteral("synced"))));
     m_answer = configPath(QStringLiteral("synced"));
-    w.miPrintYear->trigger();
+    ui.miPrintYear->trigger();
     ASSERT_EQ(m_reportedErrors.size(), 1u);
     EXPECT_TRUE(
         m_reportedErrors[0].endsWith(QString::fromStdString(std::make_error_code(std::errc::is_a_directory).message())))

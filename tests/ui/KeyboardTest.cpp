@@ -41,112 +41,117 @@ void TypeYear(DateEdit& field, const QString& year)
 TEST_F(WindowTest, ADateTypedIntoTheFooterFieldIsGoneToOnEnterOrOnLeavingTheField)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
 
-    TypeYear(*w.deDate, QStringLiteral("2031"));
-    QTest::keyClick(w.deDate, Qt::Key_Return);
-    EXPECT_EQ(CurrentDate, Day(2031, 12, 10));
-    EXPECT_EQ(SavedDate, Day(2031, 12, 10));
-    EXPECT_EQ(w.lblMonthName->rawText(), QStringLiteral("Dec 2031"));
-    EXPECT_TRUE(w.gloCal->hasFocus()); // as after the picker
+    TypeYear(*ui.deDate, QStringLiteral("2031"));
+    QTest::keyClick(ui.deDate, Qt::Key_Return);
+    EXPECT_EQ(state().CurrentDate, Day(2031, 12, 10));
+    EXPECT_EQ(state().SavedDate, Day(2031, 12, 10));
+    EXPECT_EQ(ui.lblMonthName->rawText(), QStringLiteral("Dec 2031"));
+    EXPECT_TRUE(ui.gloCal->hasFocus()); // as after the picker
 
-    TypeYear(*w.deDate, QStringLiteral("2032"));
-    QTest::keyClick(w.deDate, Qt::Key_Tab);
-    EXPECT_EQ(CurrentDate, Day(2032, 12, 10));
-    EXPECT_EQ(SavedDate, Day(2032, 12, 10));
-    EXPECT_TRUE(w.gloCal->hasFocus());
-    EXPECT_FALSE(w.lblDateNotice->isVisible());
+    TypeYear(*ui.deDate, QStringLiteral("2032"));
+    QTest::keyClick(ui.deDate, Qt::Key_Tab);
+    EXPECT_EQ(state().CurrentDate, Day(2032, 12, 10));
+    EXPECT_EQ(state().SavedDate, Day(2032, 12, 10));
+    EXPECT_TRUE(ui.gloCal->hasFocus());
+    EXPECT_FALSE(ui.lblDateNotice->isVisible());
 }
 
 TEST_F(WindowTest, ATypedTextThatIsNoDateInRangeIsSaidToBeNoneAndStays)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     GoTo(Day(2027, 3, 1));
-    auto* text = w.deDate->findChild<QLineEdit*>();
+    auto* text = ui.deDate->findChild<QLineEdit*>();
     ASSERT_NE(text, nullptr);
 
     // Before the calendar's first year, by Enter and by leaving the field.
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
         SCOPED_TRACE(key);
-        w.lblDateNotice->hide();
-        TypeYear(*w.deDate, QStringLiteral("1850"));
-        QTest::keyClick(w.deDate, key);
+        ui.lblDateNotice->hide();
+        TypeYear(*ui.deDate, QStringLiteral("1850"));
+        QTest::keyClick(ui.deDate, key);
         EXPECT_EQ(text->text(), QStringLiteral("12/10/1850"));
-        EXPECT_EQ(CurrentDate, Day(2027, 3, 1));
-        EXPECT_EQ(SavedDate, Today);
-        EXPECT_TRUE(w.lblDateNotice->isVisible());
-        EXPECT_TRUE(w.lblDateNotice->text().contains(QStringLiteral("12/10/1850")));
-        EXPECT_TRUE(w.lblDateNotice->text().contains(QStringLiteral("1/1/1901")));
+        EXPECT_EQ(state().CurrentDate, Day(2027, 3, 1));
+        EXPECT_EQ(state().SavedDate, Today);
+        EXPECT_TRUE(ui.lblDateNotice->isVisible());
+        EXPECT_TRUE(ui.lblDateNotice->text().contains(QStringLiteral("12/10/1850")));
+        EXPECT_TRUE(ui.lblDateNotice->text().contains(QStringLiteral("1/1/1901")));
         if (key == Qt::Key_Return) {
-            EXPECT_TRUE(w.deDate->hasFocus()); // to mend it
+            EXPECT_TRUE(ui.deDate->hasFocus()); // to mend it
         }
     }
 
     // No date at all: the year deleted. The notice sits over the grid, clear of the field.
-    w.deDate->setFocus();
-    w.deDate->setSelectedSection(QDateTimeEdit::YearSection);
-    QTest::keyClick(w.deDate, Qt::Key_Backspace);
+    ui.deDate->setFocus();
+    ui.deDate->setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClick(ui.deDate, Qt::Key_Backspace);
     ASSERT_EQ(text->text(), QStringLiteral("12/10/"));
-    QTest::keyClick(w.deDate, Qt::Key_Return);
+    QTest::keyClick(ui.deDate, Qt::Key_Return);
     EXPECT_EQ(text->text(), QStringLiteral("12/10/"));
-    EXPECT_EQ(CurrentDate, Day(2027, 3, 1));
-    EXPECT_TRUE(w.lblDateNotice->text().contains(QStringLiteral("12/10/")));
-    const QRect notice(w.lblDateNotice->mapTo(&w, QPoint(0, 0)), w.lblDateNotice->size());
-    const QRect field(w.deDate->mapTo(&w, QPoint(0, 0)), w.deDate->size());
+    EXPECT_EQ(state().CurrentDate, Day(2027, 3, 1));
+    EXPECT_TRUE(ui.lblDateNotice->text().contains(QStringLiteral("12/10/")));
+    const QRect notice(ui.lblDateNotice->mapTo(&w, QPoint(0, 0)), ui.lblDateNotice->size());
+    const QRect field(ui.deDate->mapTo(&w, QPoint(0, 0)), ui.deDate->size());
     EXPECT_FALSE(notice.intersects(field));
 }
 
 TEST_F(WindowTest, ThePayPeriodStartIsReachedByTabAndShownFromTheKeyboard)
 {
     TMainForm& w = open();
-    w.tabCtrl->setCurrentWidget(w.tabSettings);
-    w.edAgency->setFocus();
-    QTest::keyClick(w.edAgency, Qt::Key_Tab);
+    const MainWidgets ui = findWidgets(w);
+    ui.tabCtrl->setCurrentWidget(ui.tabSettings);
+    ui.edAgency->setFocus();
+    QTest::keyClick(ui.edAgency, Qt::Key_Tab);
     QWidget* reached = QApplication::focusWidget();
     ASSERT_NE(reached, nullptr);
-    EXPECT_TRUE(w.loSettings->isAncestorOf(reached));
+    EXPECT_TRUE(ui.loSettings->isAncestorOf(reached));
     EXPECT_FALSE(reached->accessibleName().isEmpty());
-    EXPECT_TRUE(w.dePPStart->isHidden());
+    EXPECT_TRUE(ui.dePPStart->isHidden());
 
     QTest::keyClick(reached, Qt::Key_Space);
-    EXPECT_TRUE(w.dePPStart->isVisible());
-    EXPECT_TRUE(w.dePPStart->hasFocus());
-    EXPECT_TRUE(w.lblToolbar2->rawText().isEmpty());
+    EXPECT_TRUE(ui.dePPStart->isVisible());
+    EXPECT_TRUE(ui.dePPStart->hasFocus());
+    EXPECT_TRUE(ui.lblToolbar2->rawText().isEmpty());
 
-    TypeYear(*w.dePPStart, QStringLiteral("2021"));
-    QTest::mouseClick(w.bSave, Qt::LeftButton);
-    EXPECT_EQ(PayPeriodStart, Day(2021, 12, 20));
+    TypeYear(*ui.dePPStart, QStringLiteral("2021"));
+    QTest::mouseClick(ui.bSave, Qt::LeftButton);
+    EXPECT_EQ(state().PayPeriodStart, Day(2021, 12, 20));
 }
 
 TEST_F(WindowTest, CtrlTabSwitchesPagesBothWaysAndWrapsWhateverHasTheFocus)
 {
     TMainForm& w = open();
-    QWidget* const forward[] = {w.tabSettings, w.tabHelp, w.tabAbout, w.tabCalendar};
+    const MainWidgets ui = findWidgets(w);
+    QWidget* const forward[] = {ui.tabSettings, ui.tabHelp, ui.tabAbout, ui.tabCalendar};
     for (QWidget* page : forward) {
         SCOPED_TRACE(page->objectName().toStdString());
-        if (page == w.tabHelp)
-            w.edAgency->setFocus(); // a field on the page that keeps Ctrl with its own keys
+        if (page == ui.tabHelp)
+            ui.edAgency->setFocus(); // a field on the page that keeps Ctrl with its own keys
         Press(w, Qt::Key_Tab, Qt::ControlModifier);
-        EXPECT_EQ(w.tabCtrl->currentWidget(), page);
+        EXPECT_EQ(ui.tabCtrl->currentWidget(), page);
     }
-    QWidget* const backward[] = {w.tabAbout, w.tabHelp};
+    QWidget* const backward[] = {ui.tabAbout, ui.tabHelp};
     for (QWidget* page : backward) {
         SCOPED_TRACE(page->objectName().toStdString());
         Press(w, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-        EXPECT_EQ(w.tabCtrl->currentWidget(), page);
+        EXPECT_EQ(ui.tabCtrl->currentWidget(), page);
     }
-    EXPECT_EQ(CurrentDate, Today);
+    EXPECT_EQ(state().CurrentDate, Today);
 }
 
 TEST_F(WindowTest, ThePagesThatScrollTakeTheScrollKeysAndLeaveTheCalendarWhereItIs)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     w.resize(w.minimumSize());
     QApplication::processEvents();
     const std::pair<QWidget*, QWidget*> pages[] = {
-        {w.tabHelp, w.sbBack3}, {w.tabSettings, w.sbBack2}, {w.tabAbout, w.sbBack4}};
+        {ui.tabHelp, ui.sbBack3}, {ui.tabSettings, ui.sbBack2}, {ui.tabAbout, ui.sbBack4}};
     for (const auto& [page, back] : pages) {
         SCOPED_TRACE(page->objectName().toStdString());
-        w.tabCtrl->setCurrentWidget(page);
+        ui.tabCtrl->setCurrentWidget(page);
         QApplication::processEvents();
         back->setFocus(); // a control that leaves these keys unused
         const QScrollBar& bar = *page->findChild<ScrollPage*>()->verticalScrollBar();
@@ -170,15 +175,15 @@ TEST_F(WindowTest, ThePagesThatScrollTakeTheScrollKeysAndLeaveTheCalendarWhereIt
             EXPECT_EQ(bar.value(), step.value);
         }
     }
-    EXPECT_EQ(CurrentDate, Today);
-    EXPECT_EQ(SavedDate, Today);
+    EXPECT_EQ(state().CurrentDate, Today);
+    EXPECT_EQ(state().SavedDate, Today);
 
     // A focused control does with its keys what it always does.
-    w.tabCtrl->setCurrentWidget(w.tabSettings);
-    w.cbPlt->setFocus();
-    QTest::keyClick(w.cbPlt, Qt::Key_Down);
-    EXPECT_EQ(w.cbPlt->currentText(), QStringLiteral("A1"));
-    EXPECT_EQ(w.tabSettings->findChild<ScrollPage*>()->verticalScrollBar()->value(), 0);
+    ui.tabCtrl->setCurrentWidget(ui.tabSettings);
+    ui.cbPlt->setFocus();
+    QTest::keyClick(ui.cbPlt, Qt::Key_Down);
+    EXPECT_EQ(ui.cbPlt->currentText(), QStringLiteral("A1"));
+    EXPECT_EQ(ui.tabSettings->findChild<ScrollPage*>()->verticalScrollBar()->value(), 0);
 }
 
 } // namespace

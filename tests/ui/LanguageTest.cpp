@@ -75,23 +75,24 @@ TEST_F(LanguageTest, PagesLabelsAndSpokenDaysAreInTheUsersLanguage)
         const QLocale locale(QString::fromLatin1(speech.locale));
         startIn(locale);
         TMainForm& w = open();
+        const MainWidgets ui = findWidgets(w);
 
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(w.tabCtrl->tabText(i), QString::fromUtf8(speech.tabs[i]));
-        const Label* labels[] = {w.lblPlatoon, w.lblPaydays, w.lblDebitDays, w.lblPayPeriods};
+            EXPECT_EQ(ui.tabCtrl->tabText(i), QString::fromUtf8(speech.tabs[i]));
+        const Label* labels[] = {ui.lblPlatoon, ui.lblPaydays, ui.lblDebitDays, ui.lblPayPeriods};
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(labels[i]->text(), QString::fromUtf8(speech.settingLabels[i]));
 
         const QString today =
             locale.toString(QDate(2026, 12, 10), QLocale::LongFormat) + QString::fromUtf8(speech.todaySaid);
-        EXPECT_EQ(w.gR[static_cast<std::size_t>(CellOf(Today))]->accessibleName(), today);
-        EXPECT_EQ(w.lblStatus->accessibleName(), today);
-        EXPECT_TRUE(w.lblStatus->rawText().startsWith(QString::fromLatin1(speech.statusDate) + u'\r'))
-            << w.lblStatus->rawText().toStdString();
+        EXPECT_EQ(ui.gR[static_cast<std::size_t>(CellOf(Today))]->accessibleName(), today);
+        EXPECT_EQ(ui.lblStatus->accessibleName(), today);
+        EXPECT_TRUE(ui.lblStatus->rawText().startsWith(QString::fromLatin1(speech.statusDate) + u'\r'))
+            << ui.lblStatus->rawText().toStdString();
 
         // The rotation's week starts on Sunday in every language, Monday-first ones too.
-        EXPECT_EQ(w.lblDOW[0]->text(), locale.dayName(Qt::Sunday, QLocale::ShortFormat));
-        EXPECT_EQ(WeekdayIndex(CellDates[0]), 1);
+        EXPECT_EQ(ui.lblDOW[0]->text(), locale.dayName(Qt::Sunday, QLocale::ShortFormat));
+        EXPECT_EQ(WeekdayIndex(state().CellDates[0]), 1);
         TearDown();
     }
 }
@@ -109,25 +110,26 @@ TEST_F(LanguageTest, NoTextIsCutOff)
         startIn(locale);
         recordEveryKind(Day(2026, 11, 29), Day(2027, 1, 9));
         TMainForm& w = open();
+        const MainWidgets ui = findWidgets(w);
         settle();
         // Every switch on, so that the grid's corners carry their labels, and the days
         // the user's marks, too.
-        w.swPaydays->setChecked(true);
-        w.swDebitDays->setChecked(true);
-        w.swPayPeriods->setChecked(true);
+        ui.swPaydays->setChecked(true);
+        ui.swDebitDays->setChecked(true);
+        ui.swPayPeriods->setChecked(true);
         // At the size the window opens and at its smallest, where the month's name, the
         // weekdays and the status line have the least room.
         for (const QSize size : {w.size(), w.minimumSize()}) {
             SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
             w.resize(size);
-            for (int page = 0; page < w.tabCtrl->count(); ++page) {
-                w.tabCtrl->setCurrentIndex(page);
+            for (int page = 0; page < ui.tabCtrl->count(); ++page) {
+                ui.tabCtrl->setCurrentIndex(page);
                 QApplication::processEvents();
                 for (const QString& clipped : ClippedTexts(w))
                     ADD_FAILURE() << "page " << page << ": " << clipped.toStdString();
                 const std::vector<StrayText> strays = TextsLeavingTheirBoxes(w);
                 EXPECT_TRUE(strays.empty()) << "page " << page << ":\n" << Describe(strays);
-                EXPECT_TRUE(w.gR[15]->marks().Any());
+                EXPECT_TRUE(ui.gR[15]->marks().Any());
                 const std::vector<StrayText> marks = MarksInTheWay(w);
                 EXPECT_TRUE(marks.empty()) << "page " << page << ":\n" << Describe(marks);
             }
@@ -154,17 +156,18 @@ TEST_F(LanguageTest, HelpPicturesAreDrawnInTheWindowsLanguage)
         SCOPED_TRACE(c.locale.name().toStdString());
         startIn(c.locale);
         TMainForm& w = open();
-        EXPECT_EQ(w.imgHelp->picturePath(), QString::fromLatin1(c.settingsPicture));
-        EXPECT_EQ(w.imgHelpCalendar->picturePath(), QString::fromLatin1(c.calendarPicture));
+        const MainWidgets ui = findWidgets(w);
+        EXPECT_EQ(ui.imgHelp->picturePath(), QString::fromLatin1(c.settingsPicture));
+        EXPECT_EQ(ui.imgHelpCalendar->picturePath(), QString::fromLatin1(c.calendarPicture));
         TearDown();
     }
     // A new translation's pictures are drawn from the window in its language and committed
     // beside the others; the build embeds what resources/ holds.
     for (const QString& language : ShippedLanguages()) {
         const std::string draw = "; draw it: scripts/make-help-picture --language " + language.toStdString();
-        EXPECT_TRUE(HelpPicturePathFor(language) != HelpPicturePath)
+        EXPECT_TRUE(helpPicturePathFor(language) != HelpPicturePath)
             << "no resources/help-" << language.toStdString() << ".png" << draw;
-        EXPECT_TRUE(CalendarHelpPicturePathFor(language) != CalendarHelpPicturePath)
+        EXPECT_TRUE(calendarHelpPicturePathFor(language) != CalendarHelpPicturePath)
             << "no resources/help-calendar-" << language.toStdString() << ".png" << draw;
     }
 }

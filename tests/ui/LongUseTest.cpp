@@ -72,21 +72,23 @@ double Slope(const std::vector<std::pair<int, std::size_t>>& samples)
 // so the grid changes on every move. Each runs the refresh pass, as the handlers do.
 void MoveRound(TMainForm& w)
 {
+    const MainWidgets ui = findWidgets(w);
     w.bNextClick();
-    QTest::keyClick(w.gloCal, Qt::Key_PageDown);
-    QTest::keyClick(w.gloCal, Qt::Key_Right);
+    QTest::keyClick(ui.gloCal, Qt::Key_PageDown);
+    QTest::keyClick(ui.gloCal, Qt::Key_Right);
     w.bPrevClick();
-    QTest::keyClick(w.gloCal, Qt::Key_PageUp);
-    QTest::keyClick(w.gloCal, Qt::Key_Left);
-    QTest::keyClick(w.gloCal, Qt::Key_Down);
-    QTest::keyClick(w.gloCal, Qt::Key_Up);
+    QTest::keyClick(ui.gloCal, Qt::Key_PageUp);
+    QTest::keyClick(ui.gloCal, Qt::Key_Left);
+    QTest::keyClick(ui.gloCal, Qt::Key_Down);
+    QTest::keyClick(ui.gloCal, Qt::Key_Up);
 }
 constexpr int MovesPerRound = 8;
 
 void PageRound(TMainForm& w)
 {
-    for (QWidget* page : {w.tabSettings, w.tabHelp, w.tabAbout, w.tabCalendar})
-        w.tabCtrl->setCurrentWidget(page);
+    const MainWidgets ui = findWidgets(w);
+    for (QWidget* page : {ui.tabSettings, ui.tabHelp, ui.tabAbout, ui.tabCalendar})
+        ui.tabCtrl->setCurrentWidget(page);
 }
 
 TEST_F(WindowTest, TenThousandStepsAndPageChangesKeepTheHeapAndStayQuiet)
@@ -101,6 +103,7 @@ TEST_F(WindowTest, TenThousandStepsAndPageChangesKeepTheHeapAndStayQuiet)
     constexpr std::size_t MaxGrowth = std::size_t{2} << 20;
 
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     // With a screen reader listening, as after the accessibility tests, so every step also
     // sends its notices, whichever order the tests run in.
     ASSERT_NE(QAccessible::queryAccessibleInterface(&w), nullptr);
@@ -129,9 +132,9 @@ TEST_F(WindowTest, TenThousandStepsAndPageChangesKeepTheHeapAndStayQuiet)
             QApplication::processEvents();
     }
 
-    EXPECT_EQ(CurrentDate, Today); // every round came back
-    EXPECT_EQ(w.tabCtrl->currentWidget(), w.tabCalendar);
-    EXPECT_TRUE(w.gloCal->hasFocus());
+    EXPECT_EQ(state().CurrentDate, Today); // every round came back
+    EXPECT_EQ(ui.tabCtrl->currentWidget(), ui.tabCalendar);
+    EXPECT_TRUE(ui.gloCal->hasFocus());
     EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.text();
     if (first && samples.size() > 2) {
         std::string trace = "heap after " + std::to_string(FirstSample) + " moves: " + std::to_string(*first);

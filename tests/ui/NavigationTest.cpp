@@ -22,21 +22,22 @@ enum class Move { NextButton, PrevButton, PageDown, PageUp, CtrlPageDown };
 
 void Do(TMainForm& w, Move move)
 {
+    const MainWidgets ui = findWidgets(w);
     switch (move) {
     case Move::NextButton:
-        QTest::mouseClick(w.bNext, Qt::LeftButton);
+        QTest::mouseClick(ui.bNext, Qt::LeftButton);
         break;
     case Move::PrevButton:
-        QTest::mouseClick(w.bPrev, Qt::LeftButton);
+        QTest::mouseClick(ui.bPrev, Qt::LeftButton);
         break;
     case Move::PageDown:
-        QTest::keyClick(w.gloCal, Qt::Key_PageDown);
+        QTest::keyClick(ui.gloCal, Qt::Key_PageDown);
         break;
     case Move::PageUp:
-        QTest::keyClick(w.gloCal, Qt::Key_PageUp);
+        QTest::keyClick(ui.gloCal, Qt::Key_PageUp);
         break;
     case Move::CtrlPageDown:
-        QTest::keyClick(w.gloCal, Qt::Key_PageDown, Qt::ControlModifier);
+        QTest::keyClick(ui.gloCal, Qt::Key_PageDown, Qt::ControlModifier);
         break;
     }
 }
@@ -44,6 +45,7 @@ void Do(TMainForm& w, Move move)
 TEST_F(WindowTest, MonthStepsKeepTheDayWhereTheMonthAllowsAndStopAtTheEnds)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     struct Case {
         const char* name;
         DayNumber from;
@@ -66,24 +68,48 @@ TEST_F(WindowTest, MonthStepsKeepTheDayWhereTheMonthAllowsAndStopAtTheEnds)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GoTo(c.from);
-        SavedDate = 0;
+        state().SavedDate = 0;
         for (int i = 0; i < c.times; ++i)
             Do(w, c.move);
-        EXPECT_EQ(CurrentDate, c.to);
-        EXPECT_EQ(SavedDate, c.saved);
+        EXPECT_EQ(state().CurrentDate, c.to);
+        EXPECT_EQ(state().SavedDate, c.saved);
         // The grid shows the day, and only its cell is filled as the selection.
-        const int cell = CellOf(CurrentDate);
+        const int cell = CellOf(state().CurrentDate);
         ASSERT_GE(cell, 0);
-        EXPECT_EQ(w.gT[static_cast<std::size_t>(cell)]->text(), QString::number(CalendarDay(CurrentDate)));
-        for (std::size_t i = 0; i < w.gR.size(); ++i)
-            EXPECT_EQ(w.gR[i]->fillColor() != BkGrColor, i == static_cast<std::size_t>(cell)) << "cell " << i;
-        EXPECT_EQ(w.tabCtrl->currentWidget(), w.tabCalendar);
+        EXPECT_EQ(ui.gT[static_cast<std::size_t>(cell)]->text(), QString::number(CalendarDay(state().CurrentDate)));
+        for (std::size_t i = 0; i < ui.gR.size(); ++i)
+            EXPECT_EQ(ui.gR[i]->fillColor() != state().BkGrColor, i == static_cast<std::size_t>(cell)) << "cell " << i;
+        EXPECT_EQ(ui.tabCtrl->currentWidget(), ui.tabCalendar);
     }
+}
+
+// Each window keeps its own state: a step in one leaves the other where it was, and a
+// window that closes takes nothing from the one that stays.
+TEST_F(WindowTest, TwoWindowsInOneProcessKeepTheirOwnState)
+{
+    TMainForm& first = open();
+    auto second = std::make_unique<TMainForm>(pinnedEnvironment());
+    second->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(second.get()));
+
+    QTest::mouseClick(findWidgets(*second).bNext, Qt::LeftButton);
+    EXPECT_EQ(second->state().CurrentDate, Day(2027, 1, 10));
+    EXPECT_EQ(first.state().CurrentDate, Today);
+    EXPECT_EQ(CellOf(Today), 11);
+    EXPECT_EQ(findWidgets(first).lblMonthName->rawText(), QStringLiteral("December"));
+
+    second.reset();
+    const MainWidgets ui = findWidgets(first);
+    QTest::mouseClick(ui.bPrev, Qt::LeftButton);
+    EXPECT_EQ(first.state().CurrentDate, Day(2026, 11, 10));
+    EXPECT_EQ(ui.lblMonthName->rawText(), QStringLiteral("November"));
+    EXPECT_TRUE(ui.lblStatus->rawText().startsWith(QStringLiteral("11/10/2026\r")));
 }
 
 TEST_F(WindowTest, DayKeysHomeEndAndClicksKeepTheirOwnReturnPoint)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     struct Step {
         const char* name;
         Qt::Key key;
@@ -103,44 +129,46 @@ TEST_F(WindowTest, DayKeysHomeEndAndClicksKeepTheirOwnReturnPoint)
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
-        QTest::keyClick(w.gloCal, s.key, s.modifiers);
-        EXPECT_EQ(CurrentDate, s.current);
-        EXPECT_EQ(SavedDate, s.saved);
+        QTest::keyClick(ui.gloCal, s.key, s.modifiers);
+        EXPECT_EQ(state().CurrentDate, s.current);
+        EXPECT_EQ(state().SavedDate, s.saved);
     }
 
     // A click selects a day of the shown month; End still returns to the keyboard's place.
-    QTest::mouseClick(w.gR[static_cast<std::size_t>(CellOf(Day(2026, 12, 24)))], Qt::LeftButton);
-    EXPECT_EQ(CurrentDate, Day(2026, 12, 24));
-    EXPECT_EQ(SavedDate, Day(2026, 12, 11));
-    QTest::keyClick(w.gloCal, Qt::Key_End);
-    EXPECT_EQ(CurrentDate, Day(2026, 12, 11));
+    QTest::mouseClick(ui.gR[static_cast<std::size_t>(CellOf(Day(2026, 12, 24)))], Qt::LeftButton);
+    EXPECT_EQ(state().CurrentDate, Day(2026, 12, 24));
+    EXPECT_EQ(state().SavedDate, Day(2026, 12, 11));
+    QTest::keyClick(ui.gloCal, Qt::Key_End);
+    EXPECT_EQ(state().CurrentDate, Day(2026, 12, 11));
 }
 
 TEST_F(WindowTest, LeftOnTheFirstShownDayStaysButRemembersTheDayBefore)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     GoTo(MinViewDate);
-    QTest::keyClick(w.gloCal, Qt::Key_Left);
-    EXPECT_EQ(CurrentDate, MinViewDate);
-    EXPECT_EQ(SavedDate, MinViewDate - 1);
-    QTest::keyClick(w.gloCal, Qt::Key_End);
-    EXPECT_EQ(CurrentDate, MinViewDate);
+    QTest::keyClick(ui.gloCal, Qt::Key_Left);
+    EXPECT_EQ(state().CurrentDate, MinViewDate);
+    EXPECT_EQ(state().SavedDate, MinViewDate - 1);
+    QTest::keyClick(ui.gloCal, Qt::Key_End);
+    EXPECT_EQ(state().CurrentDate, MinViewDate);
 }
 
 TEST_F(WindowTest, UnlistedKeysOnlyRefresh)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
         {Qt::Key_A, {}}, {Qt::Key_F5, {}}, {Qt::Key_Insert, Qt::ControlModifier}};
     for (const auto& [key, modifiers] : keys) {
         SCOPED_TRACE(key);
-        w.lblToolbar1->setRawText(QStringLiteral("stale"));
-        w.bToday->setFocus();
-        QTest::keyClick(w.gloCal, key, modifiers);
-        EXPECT_EQ(CurrentDate, Today);
-        EXPECT_EQ(w.lblToolbar1->rawText(), QStringLiteral("Velmora Fire")); // the pass ran
-        EXPECT_TRUE(w.gloCal->hasFocus());
-        EXPECT_EQ(w.tabCtrl->currentWidget(), w.tabCalendar);
+        ui.lblToolbar1->setRawText(QStringLiteral("stale"));
+        ui.bToday->setFocus();
+        QTest::keyClick(ui.gloCal, key, modifiers);
+        EXPECT_EQ(state().CurrentDate, Today);
+        EXPECT_EQ(ui.lblToolbar1->rawText(), QStringLiteral("Velmora Fire")); // the pass ran
+        EXPECT_TRUE(ui.gloCal->hasFocus());
+        EXPECT_EQ(ui.tabCtrl->currentWidget(), ui.tabCalendar);
     }
 }
 
@@ -149,12 +177,13 @@ TEST_F(WindowTest, UnlistedKeysOnlyRefresh)
 TEST_F(WindowTest, TextAndDateFieldsKeepTheKeysTheyEditWith)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     const auto fieldKeeps = [&](QWidget& field, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        w.lblToolbar1->setRawText(QStringLiteral("stale"));
+        ui.lblToolbar1->setRawText(QStringLiteral("stale"));
         QTest::keyClick(&field, key, modifiers);
         EXPECT_TRUE(field.hasFocus());
-        EXPECT_EQ(w.lblToolbar1->rawText(), QStringLiteral("stale")); // no refresh ran
-        EXPECT_EQ(CurrentDate, Today);
+        EXPECT_EQ(ui.lblToolbar1->rawText(), QStringLiteral("stale")); // no refresh ran
+        EXPECT_EQ(state().CurrentDate, Today);
     };
     const std::pair<Qt::Key, Qt::KeyboardModifiers> editingKeys[] = {
         {Qt::Key_Shift, Qt::ShiftModifier},     {Qt::Key_Control, Qt::ControlModifier},
@@ -162,120 +191,126 @@ TEST_F(WindowTest, TextAndDateFieldsKeepTheKeysTheyEditWith)
         {Qt::Key_Up, Qt::ShiftModifier},        {Qt::Key_End, Qt::ShiftModifier},
         {Qt::Key_PageDown, Qt::ControlModifier}};
 
-    w.deDate->setFocus();
+    ui.deDate->setFocus();
     for (const auto& [key, modifiers] : editingKeys) {
         SCOPED_TRACE(::testing::Message() << "date field, key " << key);
-        fieldKeeps(*w.deDate, key, modifiers);
+        fieldKeeps(*ui.deDate, key, modifiers);
     }
-    auto* dateText = w.deDate->findChild<QLineEdit*>();
+    auto* dateText = ui.deDate->findChild<QLineEdit*>();
     ASSERT_NE(dateText, nullptr);
-    QTest::keyClick(w.deDate, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ui.deDate, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(dateText->selectedText(), dateText->text());
     EXPECT_FALSE(dateText->text().isEmpty());
 
-    w.tabCtrl->setCurrentWidget(w.tabSettings);
-    w.edAgency->setFocus();
+    ui.tabCtrl->setCurrentWidget(ui.tabSettings);
+    ui.edAgency->setFocus();
     for (const auto& [key, modifiers] : editingKeys) {
         SCOPED_TRACE(::testing::Message() << "agency field, key " << key);
-        fieldKeeps(*w.edAgency, key, modifiers);
+        fieldKeeps(*ui.edAgency, key, modifiers);
     }
-    w.edAgency->end(false);
-    QTest::keyClicks(w.edAgency, QStringLiteral(" East"));
-    QTest::keyClick(w.edAgency, Qt::Key_Left, Qt::ShiftModifier);
-    QTest::keyClick(w.edAgency, Qt::Key_Left, Qt::ShiftModifier);
-    EXPECT_EQ(w.edAgency->selectedText(), QStringLiteral("st"));
-    QTest::keyClick(w.edAgency, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(w.edAgency->text(), QStringLiteral("Velmora Fire"));
-    QTest::keyClick(w.edAgency, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(w.edAgency->selectedText(), QStringLiteral("Velmora Fire"));
-    EXPECT_TRUE(w.edAgency->hasFocus());
+    ui.edAgency->end(false);
+    QTest::keyClicks(ui.edAgency, QStringLiteral(" East"));
+    QTest::keyClick(ui.edAgency, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(ui.edAgency, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(ui.edAgency->selectedText(), QStringLiteral("st"));
+    QTest::keyClick(ui.edAgency, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ui.edAgency->text(), QStringLiteral("Velmora Fire"));
+    QTest::keyClick(ui.edAgency, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(ui.edAgency->selectedText(), QStringLiteral("Velmora Fire"));
+    EXPECT_TRUE(ui.edAgency->hasFocus());
 }
 
 TEST_F(WindowTest, NavigationKeysStillWorkFromTheGridAndTheButtons)
 {
     TMainForm& w = open();
-    w.bToday->setFocus();
-    QTest::keyClick(w.bToday, Qt::Key_PageDown);
-    EXPECT_EQ(CurrentDate, Day(2027, 1, 10));
-    EXPECT_TRUE(w.gloCal->hasFocus());
-    QTest::keyClick(w.gloCal, Qt::Key_Right, Qt::ShiftModifier);
-    EXPECT_EQ(CurrentDate, Day(2027, 1, 11));
-    w.bNext->setFocus();
-    QTest::keyClick(w.bNext, Qt::Key_Home);
-    EXPECT_EQ(CurrentDate, Today);
+    const MainWidgets ui = findWidgets(w);
+    ui.bToday->setFocus();
+    QTest::keyClick(ui.bToday, Qt::Key_PageDown);
+    EXPECT_EQ(state().CurrentDate, Day(2027, 1, 10));
+    EXPECT_TRUE(ui.gloCal->hasFocus());
+    QTest::keyClick(ui.gloCal, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(state().CurrentDate, Day(2027, 1, 11));
+    ui.bNext->setFocus();
+    QTest::keyClick(ui.bNext, Qt::Key_Home);
+    EXPECT_EQ(state().CurrentDate, Today);
 }
 
 TEST_F(WindowTest, FooterPickerClampsItsOwnDateToo)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     const std::pair<DayNumber, DayNumber> picks[] = {
         {Day(1900, 1, 1), MinViewDate}, {Day(2070, 3, 5), MaxViewDate}, {Day(1990, 7, 4), Day(1990, 7, 4)}};
     for (const auto& [picked, shown] : picks) {
         SCOPED_TRACE(picked);
-        w.deDate->setDayNumber(picked);
-        w.deDate->openPicker();
-        ASSERT_TRUE(w.deDate->isPickerOpen());
-        w.deDate->closePicker();
-        EXPECT_EQ(CurrentDate, shown);
-        EXPECT_EQ(SavedDate, shown);
-        EXPECT_EQ(w.deDate->dayNumber(), shown);
-        EXPECT_FALSE(w.deDate->hasFocus());
+        ui.deDate->setDayNumber(picked);
+        ui.deDate->openPicker();
+        ASSERT_TRUE(ui.deDate->isPickerOpen());
+        ui.deDate->closePicker();
+        EXPECT_EQ(state().CurrentDate, shown);
+        EXPECT_EQ(state().SavedDate, shown);
+        EXPECT_EQ(ui.deDate->dayNumber(), shown);
+        EXPECT_FALSE(ui.deDate->hasFocus());
     }
 }
 
 TEST_F(WindowTest, ClicksOnNeighbouringMonthsAndTheLastRowDoNothing)
 {
     TMainForm& w = open();
-    w.lblToolbar1->setRawText(QStringLiteral("stale"));
-    QTest::mouseClick(w.gR[0], Qt::LeftButton);  // 29 November
-    QTest::mouseClick(w.gR[34], Qt::LeftButton); // 2 January
-    EXPECT_EQ(CurrentDate, Today);
-    EXPECT_EQ(w.lblToolbar1->rawText(), QStringLiteral("stale")); // no refresh ran
+    const MainWidgets ui = findWidgets(w);
+    ui.lblToolbar1->setRawText(QStringLiteral("stale"));
+    QTest::mouseClick(ui.gR[0], Qt::LeftButton);  // 29 November
+    QTest::mouseClick(ui.gR[34], Qt::LeftButton); // 2 January
+    EXPECT_EQ(state().CurrentDate, Today);
+    EXPECT_EQ(ui.lblToolbar1->rawText(), QStringLiteral("stale")); // no refresh ran
     for (int cell = 0; cell < 42; ++cell)
-        EXPECT_EQ(w.gR[static_cast<std::size_t>(cell)]->hitTest(), cell < 37) << cell;
+        EXPECT_EQ(ui.gR[static_cast<std::size_t>(cell)]->hitTest(), cell < 37) << cell;
 }
 
 TEST_F(WindowTest, PageChangesHideThePickersAndRestoreTheSettingsTitle)
 {
     TMainForm& w = open();
-    StateColorButton* backButtons[] = {w.sbBack2, w.sbBack3, w.sbBack4};
-    QWidget* pages[] = {w.tabSettings, w.tabHelp, w.tabAbout};
+    const MainWidgets ui = findWidgets(w);
+    StateColorButton* backButtons[] = {ui.sbBack2, ui.sbBack3, ui.sbBack4};
+    QWidget* pages[] = {ui.tabSettings, ui.tabHelp, ui.tabAbout};
     for (std::size_t i = 0; i < std::size(pages); ++i) {
         SCOPED_TRACE(i);
-        w.tabCtrl->setCurrentWidget(pages[i]);
-        w.dePPStart->show();
-        w.ccbColor->show();
-        w.lblToolbar2->setRawText(QString());
-        CurrentDate = Day(1800, 1, 1); // a page change clamps it again
+        ui.tabCtrl->setCurrentWidget(pages[i]);
+        ui.dePPStart->show();
+        ui.ccbColor->show();
+        ui.lblToolbar2->setRawText(QString());
+        state().CurrentDate = Day(1800, 1, 1); // a page change clamps it again
         QTest::mouseClick(backButtons[i], Qt::LeftButton);
-        EXPECT_EQ(w.tabCtrl->currentWidget(), w.tabCalendar);
-        EXPECT_TRUE(w.dePPStart->isHidden());
-        EXPECT_TRUE(w.ccbColor->isHidden());
-        EXPECT_EQ(w.lblToolbar2->rawText(), QStringLiteral("Tenvik\u00AE"));
-        EXPECT_EQ(CurrentDate, MinViewDate);
+        EXPECT_EQ(ui.tabCtrl->currentWidget(), ui.tabCalendar);
+        EXPECT_TRUE(ui.dePPStart->isHidden());
+        EXPECT_TRUE(ui.ccbColor->isHidden());
+        EXPECT_EQ(ui.lblToolbar2->rawText(), QStringLiteral("Tenvik\u00AE"));
+        EXPECT_EQ(state().CurrentDate, MinViewDate);
     }
 }
 
 TEST_F(WindowTest, RefreshOnAnotherPageLeavesTheFocusWhereTheUserIs)
 {
     TMainForm& w = open();
-    w.tabCtrl->setCurrentWidget(w.tabSettings);
-    w.edAgency->setFocus();
-    ASSERT_TRUE(w.edAgency->hasFocus());
+    const MainWidgets ui = findWidgets(w);
+    ui.tabCtrl->setCurrentWidget(ui.tabSettings);
+    ui.edAgency->setFocus();
+    ASSERT_TRUE(ui.edAgency->hasFocus());
     w.resize(w.width(), w.height() + 40);
     QApplication::processEvents();
-    EXPECT_TRUE(w.edAgency->hasFocus());
-    QTest::mouseClick(w.sbBack2, Qt::LeftButton);
-    EXPECT_TRUE(w.gloCal->hasFocus());
+    EXPECT_TRUE(ui.edAgency->hasFocus());
+    QTest::mouseClick(ui.sbBack2, Qt::LeftButton);
+    EXPECT_TRUE(ui.gloCal->hasFocus());
 }
 
 TEST_F(WindowTest, TodayButtonReturnsToTodayWithoutTouchingTheReturnPoint)
 {
     TMainForm& w = open();
-    QTest::keyClick(w.gloCal, Qt::Key_PageUp);
-    QTest::mouseClick(w.bToday, Qt::LeftButton);
-    EXPECT_EQ(CurrentDate, Today);
-    EXPECT_EQ(SavedDate, Day(2026, 11, 10));
+    const MainWidgets ui = findWidgets(w);
+    QTest::keyClick(ui.gloCal, Qt::Key_PageUp);
+    QTest::mouseClick(ui.bToday, Qt::LeftButton);
+    EXPECT_EQ(state().CurrentDate, Today);
+    EXPECT_EQ(state().SavedDate, Day(2026, 11, 10));
 }
 
 } // namespace

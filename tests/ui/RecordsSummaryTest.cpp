@@ -25,13 +25,14 @@ using records::Hours;
 TEST_F(WindowTest, MyRecordsOpensFromTheMenuAndByCtrlRForTheShownYear)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     std::vector<QString> titles;
     m_dialogHand = [&](QDialog& dialog) { titles.push_back(dialog.windowTitle()); };
     EXPECT_FALSE(w.recordsOpened());
 
-    QTest::keyClick(w.gloCal, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(ui.gloCal, Qt::Key_R, Qt::ControlModifier);
     GoTo(Day(2027, 3, 1));
-    w.miMyRecords->trigger();
+    ui.miMyRecords->trigger();
 
     EXPECT_EQ(m_dialogsRun, (std::vector<QString>(2, QStringLiteral("dlgRecordsSummary"))));
     EXPECT_EQ(titles, (std::vector<QString>{QStringLiteral("My Records 2026"), QStringLiteral("My Records 2027")}));

@@ -31,22 +31,24 @@ constexpr int Dec18 = 19; // payday
 constexpr int Dec28 = 29; // RDO of A2
 constexpr int Jan1 = 33;  // trailing day
 
-void Refresh()
+void Refresh(TMainForm& w)
 {
-    RefreshAll();
+    Main::RefreshAll(w);
 }
 
 void SetSwitches(TMainForm& w, bool paydays, bool debit, bool payPeriods)
 {
-    w.swPaydays->setChecked(paydays);
-    w.swDebitDays->setChecked(debit);
-    w.swPayPeriods->setChecked(payPeriods);
-    Refresh();
+    const MainWidgets ui = findWidgets(w);
+    ui.swPaydays->setChecked(paydays);
+    ui.swDebitDays->setChecked(debit);
+    ui.swPayPeriods->setChecked(payPeriods);
+    Refresh(w);
 }
 
 TEST_F(WindowTest, CellsShowTheSelectionAndThePlatoons)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     struct Cell {
         int index;
         TAlphaColor fill;
@@ -61,47 +63,50 @@ TEST_F(WindowTest, CellsShowTheSelectionAndThePlatoons)
     for (const Cell& c : cells) {
         SCOPED_TRACE(c.index);
         const auto i = static_cast<std::size_t>(c.index);
-        EXPECT_EQ(w.gR[i]->fillColor(), c.fill);
-        EXPECT_EQ(w.gR[i]->strokeThickness(), 0.5);
-        EXPECT_EQ(w.gT[i]->color(), c.number);
-        EXPECT_TRUE(w.gT[i]->bold());
-        EXPECT_EQ(w.gT[i]->text(), QLatin1String(c.text));
+        EXPECT_EQ(ui.gR[i]->fillColor(), c.fill);
+        EXPECT_EQ(ui.gR[i]->strokeThickness(), 0.5);
+        EXPECT_EQ(ui.gT[i]->color(), c.number);
+        EXPECT_TRUE(ui.gT[i]->bold());
+        EXPECT_EQ(ui.gT[i]->text(), QLatin1String(c.text));
     }
 
     // The user's own RDO: in its own colour, and filled with it when selected.
-    w.cbPlt->setCurrentIndex(2); // A2
-    Refresh();
-    EXPECT_EQ(w.gT[Dec28]->color(), colors::Fuchsia);
+    ui.cbPlt->setCurrentIndex(2); // A2
+    Refresh(w);
+    EXPECT_EQ(ui.gT[Dec28]->color(), colors::Fuchsia);
     GoTo(Day(2026, 12, 28));
-    EXPECT_EQ(w.gR[Dec28]->fillColor(), colors::Fuchsia);
-    EXPECT_EQ(w.gT[Dec28]->color(), colors::Black);
-    EXPECT_EQ(w.gR[Dec10]->fillColor(), colors::White);
+    EXPECT_EQ(ui.gR[Dec28]->fillColor(), colors::Fuchsia);
+    EXPECT_EQ(ui.gT[Dec28]->color(), colors::Black);
+    EXPECT_EQ(ui.gR[Dec10]->fillColor(), colors::White);
 }
 
 TEST_F(WindowTest, SelectedDayBeforeTheScheduleReadsAsBackgroundOnLeadingColour)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     GoTo(Day(2011, 12, 15));
-    const auto cell = static_cast<std::size_t>(CellOf(CurrentDate));
-    EXPECT_EQ(w.gR[cell]->fillColor(), colors::Silver);
-    EXPECT_EQ(w.gT[cell]->color(), colors::White);
+    const auto cell = static_cast<std::size_t>(CellOf(state().CurrentDate));
+    EXPECT_EQ(ui.gR[cell]->fillColor(), colors::Silver);
+    EXPECT_EQ(ui.gT[cell]->color(), colors::White);
 }
 
 TEST_F(WindowTest, PaydaysAreUnderlinedOnlyWhileShown)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     for (bool shown : {true, false}) {
         SCOPED_TRACE(shown);
         SetSwitches(w, shown, false, false);
-        EXPECT_EQ(w.gT[Dec4]->underline(), shown);
-        EXPECT_EQ(w.gT[Dec18]->underline(), shown);
-        EXPECT_FALSE(w.gT[Dec11]->underline());
+        EXPECT_EQ(ui.gT[Dec4]->underline(), shown);
+        EXPECT_EQ(ui.gT[Dec18]->underline(), shown);
+        EXPECT_FALSE(ui.gT[Dec11]->underline());
     }
 }
 
 TEST_F(WindowTest, LabelSwitchesChooseTextsSizesAndNumberPlacement)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     struct Row {
         bool debit;
         bool payPeriods;
@@ -110,49 +115,51 @@ TEST_F(WindowTest, LabelSwitchesChooseTextsSizesAndNumberPlacement)
         const float* labelSize;
     };
     const Row rows[] = {
-        {true, true, "PP1\rA3", "B3", &LabelSmallFontSize},
-        {true, false, "A3", "B3", &LabelFontSize},
-        {false, true, "PP1", "", &LabelFontSize},
+        {true, true, "PP1\rA3", "B3", &state().LabelSmallFontSize},
+        {true, false, "A3", "B3", &state().LabelFontSize},
+        {false, true, "PP1", "", &state().LabelFontSize},
         {false, false, "", "", nullptr},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(::testing::Message() << r.debit << r.payPeriods);
         SetSwitches(w, false, r.debit, r.payPeriods);
-        EXPECT_EQ(w.gX[Dec13]->text(), QLatin1String(r.dec13));
-        EXPECT_EQ(w.gX[Dec14]->text(), QLatin1String(r.dec14));
+        EXPECT_EQ(ui.gX[Dec13]->text(), QLatin1String(r.dec13));
+        EXPECT_EQ(ui.gX[Dec14]->text(), QLatin1String(r.dec14));
         if (r.labelSize) {
-            EXPECT_EQ(w.gX[Dec13]->fontSize(), *r.labelSize);
+            EXPECT_EQ(ui.gX[Dec13]->fontSize(), *r.labelSize);
         }
         const bool corner = r.debit || r.payPeriods;
-        const Text& number = *w.gT[Dec13];
+        const Text& number = *ui.gT[Dec13];
         EXPECT_EQ(number.horizontalAlign(), corner ? Align::Leading : Align::Center);
         EXPECT_EQ(number.verticalAlign(), corner ? Align::Leading : Align::Center);
         EXPECT_EQ(number.margins(), corner ? QMarginsF(4, -2, 0, 0) : QMarginsF());
-        EXPECT_EQ(number.fontSize(), corner ? DayCornerFontSize : DayFontSize);
+        EXPECT_EQ(number.fontSize(), corner ? state().DayCornerFontSize : state().DayFontSize);
     }
     // A label takes the contrast colour of its own cell: black on white, white on blue.
     SetSwitches(w, false, true, false);
-    EXPECT_EQ(w.gX[Dec13]->color(), colors::Black);
-    EXPECT_EQ(w.gX[Dec10]->color(), colors::White);
+    EXPECT_EQ(ui.gX[Dec13]->color(), colors::Black);
+    EXPECT_EQ(ui.gX[Dec10]->color(), colors::White);
 }
 
 TEST_F(WindowTest, LegendCellsShowThePlatoonLetters)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     SetSwitches(w, true, true, true);
-    EXPECT_EQ(w.gT[40]->text(), QStringLiteral("A"));
-    EXPECT_EQ(w.gT[40]->color(), colors::Red);
-    EXPECT_EQ(w.gT[41]->text(), QStringLiteral("B"));
-    EXPECT_EQ(w.gT[41]->color(), colors::Blue);
-    EXPECT_EQ(w.gT[41]->fontSize(), DayFontSize);
-    EXPECT_EQ(w.gT[41]->horizontalAlign(), Align::Center);
-    EXPECT_TRUE(w.gX[40]->text().isEmpty());
-    EXPECT_TRUE(w.gX[41]->text().isEmpty());
+    EXPECT_EQ(ui.gT[40]->text(), QStringLiteral("A"));
+    EXPECT_EQ(ui.gT[40]->color(), colors::Red);
+    EXPECT_EQ(ui.gT[41]->text(), QStringLiteral("B"));
+    EXPECT_EQ(ui.gT[41]->color(), colors::Blue);
+    EXPECT_EQ(ui.gT[41]->fontSize(), state().DayFontSize);
+    EXPECT_EQ(ui.gT[41]->horizontalAlign(), Align::Center);
+    EXPECT_TRUE(ui.gX[40]->text().isEmpty());
+    EXPECT_TRUE(ui.gX[41]->text().isEmpty());
 }
 
 TEST_F(WindowTest, MonthTitleNamesTheYearOnlyOutsideTheCurrentOne)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     const std::pair<DayNumber, const char*> cases[] = {{Day(2026, 12, 10), "December"},
                                                        {Day(2026, 3, 1), "March"},
                                                        {Day(2027, 1, 10), "Jan 2027"},
@@ -160,8 +167,8 @@ TEST_F(WindowTest, MonthTitleNamesTheYearOnlyOutsideTheCurrentOne)
     for (const auto& [date, title] : cases) {
         SCOPED_TRACE(title);
         GoTo(date);
-        EXPECT_EQ(w.lblMonthName->rawText(), QLatin1String(title));
-        EXPECT_EQ(w.lblMonthName->fontSize(), MonthFontSize);
+        EXPECT_EQ(ui.lblMonthName->rawText(), QLatin1String(title));
+        EXPECT_EQ(ui.lblMonthName->fontSize(), state().MonthFontSize);
     }
 }
 
@@ -169,15 +176,17 @@ TEST_F(WindowTest, WeekdayNamesComeFromTheLocale)
 {
     m_locale.ShortDayNames = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
     TMainForm& w = open(Show::No);
-    EXPECT_EQ(w.lblDOW[0]->rawText(), QStringLiteral("So"));
-    EXPECT_EQ(w.lblDOW[6]->rawText(), QStringLiteral("Sa"));
-    EXPECT_EQ(w.lblDOW[3]->fontSize(), WeekdayFontSize);
+    const MainWidgets ui = findWidgets(w);
+    EXPECT_EQ(ui.lblDOW[0]->rawText(), QStringLiteral("So"));
+    EXPECT_EQ(ui.lblDOW[6]->rawText(), QStringLiteral("Sa"));
+    EXPECT_EQ(ui.lblDOW[3]->fontSize(), state().WeekdayFontSize);
 }
 
 TEST_F(WindowTest, StatusLineNamesTheDayItsGroupAndPayPeriod)
 {
     TMainForm& w = open();
-    w.cbPlt->setCurrentIndex(2); // A2
+    const MainWidgets ui = findWidgets(w);
+    ui.cbPlt->setCurrentIndex(2); // A2
     struct Case {
         DayNumber date;
         DayNumber payPeriodStart;
@@ -192,16 +201,17 @@ TEST_F(WindowTest, StatusLineNamesTheDayItsGroupAndPayPeriod)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
-        PayPeriodStart = c.payPeriodStart;
+        state().PayPeriodStart = c.payPeriodStart;
         GoTo(c.date);
-        EXPECT_EQ(w.lblStatus->rawText(), QLatin1String(c.status));
-        EXPECT_EQ(w.lblStatus->fontSize(), StatusFontSize);
+        EXPECT_EQ(ui.lblStatus->rawText(), QLatin1String(c.status));
+        EXPECT_EQ(ui.lblStatus->fontSize(), state().StatusFontSize);
     }
 }
 
 TEST_F(WindowTest, TodayButtonStandsOutOnlyAwayFromToday)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     using Colors = StateColorButton::TextColors;
     const std::tuple<DayNumber, Colors, bool> cases[] = {
         {Today, {colors::Dimgray, colors::Dimgray, colors::Dimgray, colors::Blue}, false},
@@ -209,14 +219,15 @@ TEST_F(WindowTest, TodayButtonStandsOutOnlyAwayFromToday)
     };
     for (const auto& [date, expected, bold] : cases) {
         GoTo(date);
-        EXPECT_EQ(w.bToday->textColors(), expected);
-        EXPECT_EQ(w.bToday->bold(), bold);
+        EXPECT_EQ(ui.bToday->textColors(), expected);
+        EXPECT_EQ(ui.bToday->bold(), bold);
     }
 }
 
 TEST_F(WindowTest, BackgroundColourDecidesTextBorderAndLinkColours)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     struct Case {
         const char* name;
         TAlphaColor background;
@@ -233,39 +244,40 @@ TEST_F(WindowTest, BackgroundColourDecidesTextBorderAndLinkColours)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BkGrColor = c.background;
-        Refresh();
-        for (const Label* label : {w.lblToolbar1, w.lblToolbar2, w.lblToolbar4, w.lblMonthName, w.lblDOW[0],
-                                   w.lblStatus, w.lblPlatoon, w.lblPayPeriods, w.lblAbout})
+        state().BkGrColor = c.background;
+        Refresh(w);
+        for (const Label* label : {ui.lblToolbar1, ui.lblToolbar2, ui.lblToolbar4, ui.lblMonthName, ui.lblDOW[0],
+                                   ui.lblStatus, ui.lblPlatoon, ui.lblPayPeriods, ui.lblAbout})
             EXPECT_EQ(label->color(), c.text) << label->objectName().toStdString();
-        EXPECT_EQ(w.sbBack2->textColors().normal, c.text);
-        EXPECT_EQ(w.bSave->textColors().normal, c.save);
-        EXPECT_EQ(w.sbHelp1->textColors().normal, c.links);
-        EXPECT_EQ(w.sbHelp2->textColors().normal, c.links);
-        EXPECT_EQ(w.rectAbout->fillColor(), c.background);
-        EXPECT_EQ(w.rectDaysOfWeek->strokeColor(), c.border);
-        EXPECT_EQ(w.rectDaysOfWeek->strokeThickness(), 0.5);
-        EXPECT_EQ(w.rectToolbar1->strokeThickness(), 0);
+        EXPECT_EQ(ui.sbBack2->textColors().normal, c.text);
+        EXPECT_EQ(ui.bSave->textColors().normal, c.save);
+        EXPECT_EQ(ui.sbHelp1->textColors().normal, c.links);
+        EXPECT_EQ(ui.sbHelp2->textColors().normal, c.links);
+        EXPECT_EQ(ui.rectAbout->fillColor(), c.background);
+        EXPECT_EQ(ui.rectDaysOfWeek->strokeColor(), c.border);
+        EXPECT_EQ(ui.rectDaysOfWeek->strokeThickness(), 0.5);
+        EXPECT_EQ(ui.rectToolbar1->strokeThickness(), 0);
         // The Help page stays white with black text whatever the background.
-        EXPECT_EQ(w.rectHelp->fillColor(), colors::White);
-        EXPECT_EQ(w.rectToolbar3->fillColor(), colors::White);
-        EXPECT_EQ(w.lblToolbar3->color(), colors::Black);
-        EXPECT_EQ(w.sbBack3->textColors().normal, colors::Black);
+        EXPECT_EQ(ui.rectHelp->fillColor(), colors::White);
+        EXPECT_EQ(ui.rectToolbar3->fillColor(), colors::White);
+        EXPECT_EQ(ui.lblToolbar3->color(), colors::Black);
+        EXPECT_EQ(ui.sbBack3->textColors().normal, colors::Black);
         // The agency edit keeps its own white base, so its text stays black.
-        EXPECT_EQ(w.edAgency->palette().color(QPalette::Text), QColor(Qt::black));
+        EXPECT_EQ(ui.edAgency->palette().color(QPalette::Text), QColor(Qt::black));
     }
 }
 
 TEST_F(WindowTest, TitleFollowsTheAgencyFieldAndTheGroup)
 {
     TMainForm& w = open();
-    w.edAgency->setText(QStringLiteral("Harbour Rescue"));
-    w.cbPlt->setCurrentIndex(9); // B2
-    Refresh();
-    EXPECT_EQ(w.lblToolbar1->rawText(), QStringLiteral("Harbour Rescue - B2"));
-    w.cbPlt->setCurrentIndex(0);
-    Refresh();
-    EXPECT_EQ(w.lblToolbar1->rawText(), QStringLiteral("Harbour Rescue"));
+    const MainWidgets ui = findWidgets(w);
+    ui.edAgency->setText(QStringLiteral("Harbour Rescue"));
+    ui.cbPlt->setCurrentIndex(9); // B2
+    Refresh(w);
+    EXPECT_EQ(ui.lblToolbar1->rawText(), QStringLiteral("Harbour Rescue - B2"));
+    ui.cbPlt->setCurrentIndex(0);
+    Refresh(w);
+    EXPECT_EQ(ui.lblToolbar1->rawText(), QStringLiteral("Harbour Rescue"));
 }
 
 TEST_F(WindowTest, PassOverAnUnchangedStateRepaintsNothing)
@@ -274,7 +286,7 @@ TEST_F(WindowTest, PassOverAnUnchangedStateRepaintsNothing)
     SetSwitches(w, true, true, true);
     QApplication::processEvents();
     PaintCounter paints(*qApp);
-    Refresh();
+    Refresh(w);
     QApplication::processEvents();
     EXPECT_EQ(paints.count(), 0);
 }

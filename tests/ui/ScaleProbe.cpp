@@ -12,8 +12,8 @@
 // process of its own; HighDensityTest runs this twice and compares.
 #include "tools/ShowcaseWindow.h"
 #include "ui/Main.h"
-#include "ui/MainState.h"
 #include "ui/PaintTags.h"
+#include "ui/WindowWidgets.h"
 #include "ui/widgets/DayCell.h"
 #include "ui/widgets/Image.h"
 
@@ -46,9 +46,10 @@ int main(int argc, char* argv[])
     if (!showcase)
         return 1;
     tenvik::TMainForm& window = showcase->window();
+    const tenvik::MainWidgets ui = tenvik::findWidgets(window);
     // Every kind of entry on every day shown, so that each day cell has all four marks.
     std::vector<tenvik::records::Entry> entries;
-    for (const tenvik::DayNumber day : tenvik::Main::CellDates) {
+    for (const tenvik::DayNumber day : window.state().CellDates) {
         for (const auto kind : {tenvik::records::EntryKind::Trade, tenvik::records::EntryKind::Leave,
                                 tenvik::records::EntryKind::Extra, tenvik::records::EntryKind::Note}) {
             tenvik::records::Entry entry;
@@ -85,7 +86,7 @@ int main(int argc, char* argv[])
 
     const QImage image = grab.toImage();
     const qreal scale = grab.devicePixelRatio();
-    const QRect cell(window.gR[PlainCell]->mapTo(&window, QPoint(0, 0)), window.gR[PlainCell]->size());
+    const QRect cell(ui.gR[PlainCell]->mapTo(&window, QPoint(0, 0)), ui.gR[PlainCell]->size());
     const int row = qRound((cell.top() + cell.height() / 2.0) * scale);
     const int left = qRound(cell.left() * scale);
     out << "border";
@@ -94,7 +95,7 @@ int main(int argc, char* argv[])
     out << '\n';
 
     for (int index = 0; index <= tenvik::Main::LastDayCell; ++index) {
-        const tenvik::DayCell& day = *window.gR[static_cast<std::size_t>(index)];
+        const tenvik::DayCell& day = *ui.gR[static_cast<std::size_t>(index)];
         out << "marks " << day.objectName();
         if (const std::optional<QRectF> block = day.marksBlock()) {
             for (const qreal value : {block->x(), block->y(), block->width(), block->height()})
@@ -105,7 +106,7 @@ int main(int argc, char* argv[])
         out << '\n';
     }
 
-    const QPixmap sextant = window.imgSextant->picture();
+    const QPixmap sextant = ui.imgSextant->picture();
     out << "sextant " << sextant.devicePixelRatio() << ' ' << sextant.width() << ' ' << sextant.height() << '\n';
     return 0;
 }

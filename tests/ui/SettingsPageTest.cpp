@@ -35,7 +35,7 @@ namespace {
 
 using namespace Main;
 
-const QString SettingsTitle = QStringLiteral("Tenvik\u00AE");
+const QString settingsTitle = QStringLiteral("Tenvik\u00AE");
 constexpr TAlphaColor Aqua = 0xFF00FFFF;
 
 class SettingsWindowTest : public WindowTest {
@@ -43,7 +43,8 @@ protected:
     TMainForm& openSettings()
     {
         TMainForm& w = open();
-        w.tabCtrl->setCurrentWidget(w.tabSettings);
+        const MainWidgets ui = findWidgets(w);
+        ui.tabCtrl->setCurrentWidget(ui.tabSettings);
         return w;
     }
 
@@ -51,7 +52,7 @@ protected:
     void chooseColor(StateColorButton& button, const char* name)
     {
         QTest::mouseClick(&button, Qt::LeftButton);
-        ColorComboBox& list = *m_form->ccbColor;
+        ColorComboBox& list = *findWidgets(*m_form).ccbColor;
         ASSERT_TRUE(list.view()->isVisible());
         const int index = list.findText(QString::fromLatin1(name), Qt::MatchExactly | Qt::MatchCaseSensitive);
         ASSERT_GE(index, 0) << name;
@@ -63,60 +64,63 @@ protected:
     void dismissColorList(StateColorButton& button)
     {
         QTest::mouseClick(&button, Qt::LeftButton);
-        ASSERT_TRUE(m_form->ccbColor->view()->isVisible());
-        QTest::keyClick(m_form->ccbColor->view(), Qt::Key_Escape);
+        ASSERT_TRUE(findWidgets(*m_form).ccbColor->view()->isVisible());
+        QTest::keyClick(findWidgets(*m_form).ccbColor->view(), Qt::Key_Escape);
         QApplication::processEvents();
     }
 
-    void save() { QTest::mouseClick(m_form->bSave, Qt::LeftButton); }
+    void save() { QTest::mouseClick(findWidgets(*m_form).bSave, Qt::LeftButton); }
 };
 
 TEST_F(SettingsWindowTest, FirstSaveOfTheDefaultsWritesEveryKeyButTheAgencyAndShowsTheCalendar)
 {
     TMainForm& w = openSettings();
+    const MainWidgets ui = findWidgets(w);
     save();
 
     EXPECT_EQ(settingsText().toStdString(), testing::DefaultSettingsFile);
-    EXPECT_EQ(w.tabCtrl->currentWidget(), w.tabCalendar);
-    EXPECT_TRUE(w.gloCal->hasFocus());
+    EXPECT_EQ(ui.tabCtrl->currentWidget(), ui.tabCalendar);
+    EXPECT_TRUE(ui.gloCal->hasFocus());
     EXPECT_TRUE(m_reportedErrors.empty());
 }
 
 TEST_F(SettingsWindowTest, EverySettingSurvivesSaveAndRestart)
 {
     TMainForm& w = openSettings();
-    w.cbPlt->setCurrentIndex(w.cbPlt->findText(QStringLiteral("B3")));
-    for (Switch* sw : {w.swPaydays, w.swDebitDays, w.swPayPeriods})
+    const MainWidgets ui = findWidgets(w);
+    ui.cbPlt->setCurrentIndex(ui.cbPlt->findText(QStringLiteral("B3")));
+    for (Switch* sw : {ui.swPaydays, ui.swDebitDays, ui.swPayPeriods})
         QTest::mouseClick(sw, Qt::LeftButton);
-    w.edAgency->setText(QStringLiteral("Station 9 \u00C6gir"));
-    chooseColor(*w.bAPlt, "Green");
-    chooseColor(*w.bBPlt, "Navy");
-    chooseColor(*w.bXPlt, "Orange");
-    chooseColor(*w.bLdTr, "Gray");
-    chooseColor(*w.bBkGr, "Ivory");
+    ui.edAgency->setText(QStringLiteral("Station 9 \u00C6gir"));
+    chooseColor(*ui.bAPlt, "Green");
+    chooseColor(*ui.bBPlt, "Navy");
+    chooseColor(*ui.bXPlt, "Orange");
+    chooseColor(*ui.bLdTr, "Gray");
+    chooseColor(*ui.bBkGr, "Ivory");
     w.loSettingsDblClick();
-    w.dePPStart->openPicker();
-    w.dePPStart->setDayNumber(Day(2021, 1, 3));
-    w.dePPStart->closePicker();
+    ui.dePPStart->openPicker();
+    ui.dePPStart->setDayNumber(Day(2021, 1, 3));
+    ui.dePPStart->closePicker();
     save();
     ASSERT_TRUE(m_reportedErrors.empty());
 
     TMainForm& again = open(Show::No);
-    EXPECT_EQ(again.cbPlt->currentText(), QStringLiteral("B3"));
-    EXPECT_TRUE(again.swPaydays->isChecked());
-    EXPECT_TRUE(again.swDebitDays->isChecked());
-    EXPECT_TRUE(again.swPayPeriods->isChecked());
-    EXPECT_EQ(again.edAgency->text(), QStringLiteral("Station 9 \u00C6gir"));
-    EXPECT_EQ(PayPeriodStart, Day(2021, 1, 3));
-    EXPECT_EQ(again.dePPStart->dayNumber(), Day(2021, 1, 3));
-    const std::pair<StateColorButton*, TAlphaColor> colours[] = {{again.bAPlt, 0xFF008000},
-                                                                 {again.bBPlt, colors::Navy},
-                                                                 {again.bXPlt, 0xFFFFA500},
-                                                                 {again.bLdTr, 0xFF808080},
-                                                                 {again.bBkGr, 0xFFFFFFF0}};
+    const MainWidgets againUi = findWidgets(again);
+    EXPECT_EQ(againUi.cbPlt->currentText(), QStringLiteral("B3"));
+    EXPECT_TRUE(againUi.swPaydays->isChecked());
+    EXPECT_TRUE(againUi.swDebitDays->isChecked());
+    EXPECT_TRUE(againUi.swPayPeriods->isChecked());
+    EXPECT_EQ(againUi.edAgency->text(), QStringLiteral("Station 9 \u00C6gir"));
+    EXPECT_EQ(state().PayPeriodStart, Day(2021, 1, 3));
+    EXPECT_EQ(againUi.dePPStart->dayNumber(), Day(2021, 1, 3));
+    const std::pair<StateColorButton*, TAlphaColor> colours[] = {{againUi.bAPlt, 0xFF008000},
+                                                                 {againUi.bBPlt, colors::Navy},
+                                                                 {againUi.bXPlt, 0xFFFFA500},
+                                                                 {againUi.bLdTr, 0xFF808080},
+                                                                 {againUi.bBkGr, 0xFFFFFFF0}};
     for (const auto& [button, colour] : colours) {
         SCOPED_TRACE(button->objectName().toStdString());
-        EXPECT_EQ(RoleColor(ColorRoleForTag(TagOf(*button)).value()), colour);
+        EXPECT_EQ(state().roleColor(colorRoleForTag(tagOf(*button)).value()), colour);
         EXPECT_EQ(button->textColors().normal, colour);
     }
 }
@@ -126,27 +130,28 @@ TEST_F(SettingsWindowTest, EverySettingSurvivesSaveAndRestart)
 TEST_F(SettingsWindowTest, MarksSwitchAndShiftLengthAreSavedAndReadLikeTheOthers)
 {
     TMainForm& w = openSettings();
-    EXPECT_TRUE(w.swEntryMarks->isChecked());
-    EXPECT_EQ(w.spnShiftHours->value(), 24);
-    EXPECT_EQ(w.spnShiftHours->minimum(), 1);
-    EXPECT_EQ(w.spnShiftHours->maximum(), 48);
-    EXPECT_EQ(w.lblEntryMarks->buddy(), w.swEntryMarks);
-    EXPECT_EQ(w.lblShiftHours->buddy(), w.spnShiftHours);
-    w.bPPStart->setFocus();
+    const MainWidgets ui = findWidgets(w);
+    EXPECT_TRUE(ui.swEntryMarks->isChecked());
+    EXPECT_EQ(ui.spnShiftHours->value(), 24);
+    EXPECT_EQ(ui.spnShiftHours->minimum(), 1);
+    EXPECT_EQ(ui.spnShiftHours->maximum(), 48);
+    EXPECT_EQ(ui.lblEntryMarks->buddy(), ui.swEntryMarks);
+    EXPECT_EQ(ui.lblShiftHours->buddy(), ui.spnShiftHours);
+    ui.bPPStart->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w.swEntryMarks);
+    EXPECT_EQ(QApplication::focusWidget(), ui.swEntryMarks);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w.spnShiftHours);
+    EXPECT_EQ(QApplication::focusWidget(), ui.spnShiftHours);
 
-    QTest::mouseClick(w.swEntryMarks, Qt::LeftButton);
-    w.spnShiftHours->setValue(12);
+    QTest::mouseClick(ui.swEntryMarks, Qt::LeftButton);
+    ui.spnShiftHours->setValue(12);
     // A trade starts at the new length at once, saved or not.
     QString startsAt;
     m_dialogHand = [&startsAt](QDialog& dialog) { startsAt = static_cast<DayEntriesDialog&>(dialog).edHours->text(); };
-    w.miDayEntries->trigger();
+    ui.miDayEntries->trigger();
     EXPECT_EQ(startsAt, QStringLiteral("12"));
 
-    w.tabCtrl->setCurrentWidget(w.tabSettings);
+    ui.tabCtrl->setCurrentWidget(ui.tabSettings);
     save();
     ASSERT_TRUE(m_reportedErrors.empty());
     const QString file = QString::fromUtf8(settingsText());
@@ -154,15 +159,17 @@ TEST_F(SettingsWindowTest, MarksSwitchAndShiftLengthAreSavedAndReadLikeTheOthers
         << file.toStdString();
 
     TMainForm& again = open(Show::No);
-    EXPECT_FALSE(again.swEntryMarks->isChecked());
-    EXPECT_EQ(again.spnShiftHours->value(), 12);
+    const MainWidgets againUi = findWidgets(again);
+    EXPECT_FALSE(againUi.swEntryMarks->isChecked());
+    EXPECT_EQ(againUi.spnShiftHours->value(), 12);
 
     writeSettings("[Config]\nEntryMarks=off\nShiftHours=72\n");
     TMainForm& unread = open();
-    EXPECT_TRUE(unread.swEntryMarks->isChecked());
-    EXPECT_EQ(unread.spnShiftHours->value(), 24);
-    ASSERT_TRUE(unread.lblNotice->isVisible());
-    const QString said = unread.lblNotice->text();
+    const MainWidgets unreadUi = findWidgets(unread);
+    EXPECT_TRUE(unreadUi.swEntryMarks->isChecked());
+    EXPECT_EQ(unreadUi.spnShiftHours->value(), 24);
+    ASSERT_TRUE(unreadUi.lblNotice->isVisible());
+    const QString said = unreadUi.lblNotice->text();
     for (const char* part : {"Entry Marks \u201Coff\u201D", "Shift Hours \u201C72\u201D"})
         EXPECT_TRUE(said.contains(QString::fromUtf8(part))) << said.toStdString();
 }
@@ -186,97 +193,104 @@ TEST_F(SettingsWindowTest, ColourListChangesOnlyTheRoleOfItsButtonAndOnlyForARea
         SCOPED_TRACE(c.name);
         writeSettings(std::string("[Colors]\n") + c.stored);
         TMainForm& w = openSettings();
+        const MainWidgets ui = findWidgets(w);
         // The list still shows the last colour chosen for another role.
-        chooseColor(*w.bBPlt, "Aqua");
+        chooseColor(*ui.bBPlt, "Aqua");
         if (c.choice)
-            chooseColor(*w.bAPlt, c.choice);
+            chooseColor(*ui.bAPlt, c.choice);
         else
-            dismissColorList(*w.bAPlt);
+            dismissColorList(*ui.bAPlt);
 
-        EXPECT_EQ(APltColor, c.expected);
-        EXPECT_EQ(w.bAPlt->textColors().normal, c.expected);
-        EXPECT_EQ(BPltColor, Aqua);
-        EXPECT_EQ(XPltColor, colors::Fuchsia);
-        EXPECT_TRUE(w.ccbColor->isHidden());
-        EXPECT_EQ(w.lblToolbar2->rawText(), SettingsTitle);
-        EXPECT_EQ(w.tabCtrl->currentWidget(), w.tabSettings);
+        EXPECT_EQ(state().APltColor, c.expected);
+        EXPECT_EQ(ui.bAPlt->textColors().normal, c.expected);
+        EXPECT_EQ(state().BPltColor, Aqua);
+        EXPECT_EQ(state().XPltColor, colors::Fuchsia);
+        EXPECT_TRUE(ui.ccbColor->isHidden());
+        EXPECT_EQ(ui.lblToolbar2->rawText(), settingsTitle);
+        EXPECT_EQ(ui.tabCtrl->currentWidget(), ui.tabSettings);
     }
 }
 
 TEST_F(SettingsWindowTest, AnEditedColourShowsOnTheCalendarAndIsGoneAfterARestartWithoutSave)
 {
     TMainForm& w = openSettings();
-    chooseColor(*w.bBkGr, "Navy");
-    EXPECT_EQ(w.rectSettings->fillColor(), colors::White); // the page follows at the next refresh
-    w.sbBack2->click();
-    EXPECT_EQ(w.rectGloCal->fillColor(), colors::Navy);
+    const MainWidgets ui = findWidgets(w);
+    chooseColor(*ui.bBkGr, "Navy");
+    EXPECT_EQ(ui.rectSettings->fillColor(), colors::White); // the page follows at the next refresh
+    ui.sbBack2->click();
+    EXPECT_EQ(ui.rectGloCal->fillColor(), colors::Navy);
 
     open(Show::No);
-    EXPECT_EQ(BkGrColor, colors::White);
+    EXPECT_EQ(state().BkGrColor, colors::White);
 }
 
 TEST_F(SettingsWindowTest, DoubleClickOrLongTapRevealsThePayPeriodPicker)
 {
     const std::pair<const char*, std::function<void(TMainForm&)>> reveals[] = {
-        {"double-click", [](TMainForm& w) { QTest::mouseDClick(w.loSettings, Qt::LeftButton, {}, QPoint(300, 400)); }},
-        {"long tap", [](TMainForm& w) { emit w.loSettings->longTapped(); }},
+        {"double-click",
+         [](TMainForm& w) { QTest::mouseDClick(findWidgets(w).loSettings, Qt::LeftButton, {}, QPoint(300, 400)); }},
+        {"long tap", [](TMainForm& w) { emit findWidgets(w).loSettings->longTapped(); }},
     };
     for (const auto& [name, reveal] : reveals) {
         SCOPED_TRACE(name);
         TMainForm& w = openSettings();
+        const MainWidgets ui = findWidgets(w);
         reveal(w);
-        EXPECT_FALSE(w.dePPStart->isHidden());
-        EXPECT_EQ(w.lblToolbar2->rawText(), QString());
+        EXPECT_FALSE(ui.dePPStart->isHidden());
+        EXPECT_EQ(ui.lblToolbar2->rawText(), QString());
     }
 }
 
 TEST_F(SettingsWindowTest, PayPeriodPickerStartsFromTheDateInForceAndStoresWhatIsPicked)
 {
     TMainForm& w = openSettings();
+    const MainWidgets ui = findWidgets(w);
     w.loSettingsDblClick();
-    w.dePPStart->setDayNumber(Day(2019, 6, 2)); // typed, not picked
-    w.dePPStart->openPicker();
-    ASSERT_TRUE(w.dePPStart->isPickerOpen());
-    EXPECT_EQ(w.dePPStart->dayNumber(), 44185);
-    EXPECT_EQ(DayNumberToQDate(44185), w.dePPStart->calendarWidget()->selectedDate());
+    ui.dePPStart->setDayNumber(Day(2019, 6, 2)); // typed, not picked
+    ui.dePPStart->openPicker();
+    ASSERT_TRUE(ui.dePPStart->isPickerOpen());
+    EXPECT_EQ(ui.dePPStart->dayNumber(), 44185);
+    EXPECT_EQ(DayNumberToQDate(44185), ui.dePPStart->calendarWidget()->selectedDate());
 
-    w.dePPStart->setDayNumber(Day(2022, 1, 2));
-    w.dePPStart->closePicker();
-    EXPECT_EQ(PayPeriodStart, Day(2022, 1, 2));
-    EXPECT_FALSE(w.dePPStart->isHidden());
-    EXPECT_EQ(w.lblToolbar2->rawText(), QString());
+    ui.dePPStart->setDayNumber(Day(2022, 1, 2));
+    ui.dePPStart->closePicker();
+    EXPECT_EQ(state().PayPeriodStart, Day(2022, 1, 2));
+    EXPECT_FALSE(ui.dePPStart->isHidden());
+    EXPECT_EQ(ui.lblToolbar2->rawText(), QString());
 
     // A colour button takes the title's place; the title is back once the list closes.
-    dismissColorList(*w.bAPlt);
-    EXPECT_TRUE(w.dePPStart->isHidden());
-    EXPECT_EQ(w.lblToolbar2->rawText(), SettingsTitle);
+    dismissColorList(*ui.bAPlt);
+    EXPECT_TRUE(ui.dePPStart->isHidden());
+    EXPECT_EQ(ui.lblToolbar2->rawText(), settingsTitle);
 }
 
 TEST_F(SettingsWindowTest, LeavingThePageHidesBothPickersAndRestoresTheTitle)
 {
     TMainForm& w = openSettings();
+    const MainWidgets ui = findWidgets(w);
     w.loSettingsDblClick();
-    w.sbBack2->click();
-    EXPECT_TRUE(w.dePPStart->isHidden());
-    EXPECT_TRUE(w.ccbColor->isHidden());
-    EXPECT_EQ(w.lblToolbar2->rawText(), SettingsTitle);
+    ui.sbBack2->click();
+    EXPECT_TRUE(ui.dePPStart->isHidden());
+    EXPECT_TRUE(ui.ccbColor->isHidden());
+    EXPECT_EQ(ui.lblToolbar2->rawText(), settingsTitle);
 }
 
 TEST_F(SettingsWindowTest, SaveWritesAPayPeriodStartTypedWithoutThePicker)
 {
     TMainForm& w = openSettings();
+    const MainWidgets ui = findWidgets(w);
     w.loSettingsDblClick();
-    w.dePPStart->setFocus();
-    w.dePPStart->setSelectedSection(QDateTimeEdit::YearSection);
-    QTest::keyClicks(w.dePPStart, QStringLiteral("2021"));
-    ASSERT_EQ(w.dePPStart->dayNumber(), Day(2021, 12, 20));
+    ui.dePPStart->setFocus();
+    ui.dePPStart->setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClicks(ui.dePPStart, QStringLiteral("2021"));
+    ASSERT_EQ(ui.dePPStart->dayNumber(), Day(2021, 12, 20));
     save();
 
-    EXPECT_EQ(PayPeriodStart, Day(2021, 12, 20));
-    EXPECT_TRUE(w.dePPStart->isHidden());
+    EXPECT_EQ(state().PayPeriodStart, Day(2021, 12, 20));
+    EXPECT_TRUE(ui.dePPStart->isHidden());
     EXPECT_TRUE(settingsText().contains("PPStart=2021-12-20\n"));
     open(Show::No);
-    EXPECT_EQ(PayPeriodStart, Day(2021, 12, 20));
+    EXPECT_EQ(state().PayPeriodStart, Day(2021, 12, 20));
 }
 
 TEST_F(SettingsWindowTest, TheFileEndsWithTheAgencyLastSaved)
@@ -293,10 +307,11 @@ TEST_F(SettingsWindowTest, TheFileEndsWithTheAgencyLastSaved)
         {"", "Agency=\n"},
     };
     TMainForm& w = openSettings();
+    const MainWidgets ui = findWidgets(w);
     for (const Step& step : steps) {
         SCOPED_TRACE(step.typed);
-        w.tabCtrl->setCurrentWidget(w.tabSettings);
-        w.edAgency->setText(QString::fromUtf8(step.typed));
+        ui.tabCtrl->setCurrentWidget(ui.tabSettings);
+        ui.edAgency->setText(QString::fromUtf8(step.typed));
         save();
         const QByteArray text = settingsText();
         if (step.onFile)
@@ -306,7 +321,8 @@ TEST_F(SettingsWindowTest, TheFileEndsWithTheAgencyLastSaved)
     }
     // Cleared and saved, the next start shows the default again.
     TMainForm& again = open(Show::No);
-    EXPECT_EQ(again.edAgency->text(), QStringLiteral("Velmora Fire"));
+    const MainWidgets againUi = findWidgets(again);
+    EXPECT_EQ(againUi.edAgency->text(), QStringLiteral("Velmora Fire"));
 }
 
 // A file saved in a Windows code page holds bytes that are no UTF-8: the field shows them as
@@ -315,12 +331,13 @@ TEST_F(SettingsWindowTest, AnAgencyTheUserDidNotEditIsNeverRewritten)
 {
     writeSettings("[Config]\nAgency=Caf\xE9 \xA7 9\n");
     TMainForm& w = openSettings();
-    EXPECT_EQ(w.edAgency->text(), QStringLiteral("Caf\uFFFD \uFFFD 9"));
+    const MainWidgets ui = findWidgets(w);
+    EXPECT_EQ(ui.edAgency->text(), QStringLiteral("Caf\uFFFD \uFFFD 9"));
     save();
     EXPECT_TRUE(settingsText().contains("Agency=Caf\xE9 \xA7 9\n")) << settingsText().toStdString();
 
-    w.tabCtrl->setCurrentWidget(w.tabSettings);
-    w.edAgency->setText(QStringLiteral("Caf\u00E9 \u00A7 9"));
+    ui.tabCtrl->setCurrentWidget(ui.tabSettings);
+    ui.edAgency->setText(QStringLiteral("Caf\u00E9 \u00A7 9"));
     save();
     EXPECT_TRUE(settingsText().contains("Agency=Caf\xC3\xA9 \xC2\xA7 9\n")) << settingsText().toStdString();
 }
@@ -344,8 +361,9 @@ TEST_F(SettingsWindowTest, ThePayPeriodStartOfTheFileAndOfTheFieldAgree)
         SCOPED_TRACE(c.stored);
         writeSettings(std::string("[Config]\nPPStart=") + c.stored + "\n");
         TMainForm& w = openSettings();
-        EXPECT_EQ(PayPeriodStart, c.read);
-        EXPECT_EQ(w.dePPStart->dayNumber(), c.read);
+        const MainWidgets ui = findWidgets(w);
+        EXPECT_EQ(state().PayPeriodStart, c.read);
+        EXPECT_EQ(ui.dePPStart->dayNumber(), c.read);
         save();
         EXPECT_TRUE(settingsText().contains(c.saved)) << settingsText().toStdString();
     }
@@ -357,19 +375,20 @@ TEST_F(SettingsWindowTest, AFailedWriteIsReportedAndLeavesThePageAndTheFileAsThe
     auto failing = std::make_shared<testing::FailingFileStore>(1);
     m_fileStore = failing;
     TMainForm& w = openSettings();
-    w.cbPlt->setCurrentIndex(w.cbPlt->findText(QStringLiteral("B2")));
-    chooseColor(*w.bAPlt, "Maroon");
+    const MainWidgets ui = findWidgets(w);
+    ui.cbPlt->setCurrentIndex(ui.cbPlt->findText(QStringLiteral("B2")));
+    chooseColor(*ui.bAPlt, "Maroon");
     w.loSettingsDblClick();
-    w.dePPStart->setDayNumber(Day(2021, 1, 3));
+    ui.dePPStart->setDayNumber(Day(2021, 1, 3));
     save();
 
     const QString path = configPath(QStringLiteral("Quorvell/Tenvik/Tenvik.ini"));
     ASSERT_EQ(m_reportedErrors.size(), 1u);
     EXPECT_EQ(m_reportedErrors[0], QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path));
-    EXPECT_EQ(w.tabCtrl->currentWidget(), w.tabSettings);
-    EXPECT_EQ(PayPeriodStart, Day(2021, 1, 3)); // in force, as every other edit
-    EXPECT_FALSE(w.dePPStart->isHidden());
-    EXPECT_EQ(w.lblToolbar2->rawText(), QString());
+    EXPECT_EQ(ui.tabCtrl->currentWidget(), ui.tabSettings);
+    EXPECT_EQ(state().PayPeriodStart, Day(2021, 1, 3)); // in force, as every other edit
+    EXPECT_FALSE(ui.dePPStart->isHidden());
+    EXPECT_EQ(ui.lblToolbar2->rawText(), QString());
     EXPECT_EQ(failing->Replaces(), 1);
     EXPECT_EQ(settingsText(), QByteArray("[Config]\nRDO=A1\n[Colors]\nAPlt=Green\n"));
 }
@@ -380,6 +399,7 @@ TEST_F(SettingsWindowTest, ASaveThatFindsTheFileBusySaysSo)
     writeSettings("[Config]\nRDO=A1\n");
     m_fileStore = std::make_shared<DiskFileStore>(std::chrono::milliseconds{50});
     TMainForm& w = openSettings();
+    const MainWidgets ui = findWidgets(w);
     const QString path = configPath(QStringLiteral("Quorvell/Tenvik/Tenvik.ini"));
 
     std::promise<void> locked;
@@ -401,40 +421,42 @@ TEST_F(SettingsWindowTest, ASaveThatFindsTheFileBusySaysSo)
               QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path)
                   + QStringLiteral(": the file is busy, another Tenvik window is saving it. "
                                    "Try again in a moment."));
-    EXPECT_EQ(w.tabCtrl->currentWidget(), w.tabSettings);
+    EXPECT_EQ(ui.tabCtrl->currentWidget(), ui.tabSettings);
     EXPECT_EQ(settingsText(), QByteArray("[Config]\nRDO=A1\n"));
 }
 
 TEST_F(SettingsWindowTest, AssignmentListClosedWithNoItemSelectsRdo)
 {
     TMainForm& w = openSettings();
-    w.cbPlt->setCurrentIndex(-1);
+    const MainWidgets ui = findWidgets(w);
+    ui.cbPlt->setCurrentIndex(-1);
     w.cbPltClosePopup();
-    EXPECT_EQ(w.cbPlt->currentIndex(), 0);
-    w.cbPlt->setCurrentIndex(5);
+    EXPECT_EQ(ui.cbPlt->currentIndex(), 0);
+    ui.cbPlt->setCurrentIndex(5);
     w.cbPltClosePopup();
-    EXPECT_EQ(w.cbPlt->currentIndex(), 5);
+    EXPECT_EQ(ui.cbPlt->currentIndex(), 5);
 }
 
 TEST_F(SettingsWindowTest, AgencyEditIsBoldAndOpaqueOnlyWhileFocused)
 {
     TMainForm& w = openSettings();
-    const auto opacity = [&w] {
-        return qobject_cast<QGraphicsOpacityEffect*>(w.edAgency->graphicsEffect())->opacity();
+    const MainWidgets ui = findWidgets(w);
+    const auto opacity = [&ui] {
+        return qobject_cast<QGraphicsOpacityEffect*>(ui.edAgency->graphicsEffect())->opacity();
     };
     EXPECT_EQ(opacity(), 0.5);
-    EXPECT_FALSE(w.edAgency->font().bold());
-    EXPECT_EQ(w.edAgency->placeholderText(), QStringLiteral("Enter agency name"));
+    EXPECT_FALSE(ui.edAgency->font().bold());
+    EXPECT_EQ(ui.edAgency->placeholderText(), QStringLiteral("Enter agency name"));
 
-    w.edAgency->setFocus();
+    ui.edAgency->setFocus();
     EXPECT_EQ(opacity(), 1.0);
-    EXPECT_TRUE(w.edAgency->font().bold());
+    EXPECT_TRUE(ui.edAgency->font().bold());
 
-    w.swPaydays->setFocus();
+    ui.swPaydays->setFocus();
     EXPECT_EQ(opacity(), 0.5);
-    EXPECT_FALSE(w.edAgency->font().bold());
+    EXPECT_FALSE(ui.edAgency->font().bold());
     // Faded, the prompt is drawn at full strength so that it stays readable.
-    EXPECT_EQ(w.edAgency->palette().color(QPalette::PlaceholderText).alpha(), 255);
+    EXPECT_EQ(ui.edAgency->palette().color(QPalette::PlaceholderText).alpha(), 255);
 }
 
 } // namespace

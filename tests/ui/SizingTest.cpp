@@ -25,33 +25,35 @@ struct Figure {
 
 void ExpectStartupFigures(const TMainForm& w)
 {
+    const MainWidgets ui = findWidgets(w);
     const Figure figures[] = {
-        {"title bar", static_cast<float>(DockExtent(*w.tbCalendar)), 40.0f},
-        {"month bar", static_cast<float>(DockExtent(*w.loMonthName)), 64.0f},
-        {"weekday bar", static_cast<float>(DockExtent(*w.loDaysOfWeek)), 40.0f},
-        {"footer", static_cast<float>(DockExtent(*w.loFooter)), 53.333332f},
-        {"weekday item height", w.gloDOW->itemHeight(), 39.9f},
-        {"TitleFontSize", TitleFontSize, 16.0f},
-        {"MonthFontSize", MonthFontSize, 32.0f},
-        {"WeekdayFontSize", WeekdayFontSize, 13.965f},
-        {"StatusFontSize", StatusFontSize, 13.333333f},
+        {"title bar", static_cast<float>(dockExtent(*ui.tbCalendar)), 40.0f},
+        {"month bar", static_cast<float>(dockExtent(*ui.loMonthName)), 64.0f},
+        {"weekday bar", static_cast<float>(dockExtent(*ui.loDaysOfWeek)), 40.0f},
+        {"footer", static_cast<float>(dockExtent(*ui.loFooter)), 53.333332f},
+        {"weekday item height", ui.gloDOW->itemHeight(), 39.9f},
+        {"TitleFontSize", w.state().TitleFontSize, 16.0f},
+        {"MonthFontSize", w.state().MonthFontSize, 32.0f},
+        {"WeekdayFontSize", w.state().WeekdayFontSize, 13.965f},
+        {"StatusFontSize", w.state().StatusFontSize, 13.333333f},
     };
     for (const Figure& f : figures)
         EXPECT_EQ(f.actual, f.expected) << f.name;
 
     // The grid shares what the bars leave of the page; the cell fonts follow its rows.
-    const QSize page = w.tabCtrl->pageRect().size();
+    const QSize page = ui.tabCtrl->pageRect().size();
     const long double band = page.height() - 40.0L - 64.0L - 40.0L - 53.333332L;
-    EXPECT_NEAR(w.gloCal->itemHeight(), (band - 0.1L) / 6, 1e-4);
-    EXPECT_FLOAT_EQ(w.gloCal->itemWidth(), static_cast<float>((page.width() - 0.1L) / 7));
-    EXPECT_FLOAT_EQ(DayFontSize, 0.5f * w.gloCal->itemHeight());
-    EXPECT_FLOAT_EQ(LabelSmallFontSize, 0.2f * w.gloCal->itemHeight());
-    EXPECT_EQ(w.lblToolbar3->fontSize(), TitleFontSize);
+    EXPECT_NEAR(ui.gloCal->itemHeight(), (band - 0.1L) / 6, 1e-4);
+    EXPECT_FLOAT_EQ(ui.gloCal->itemWidth(), static_cast<float>((page.width() - 0.1L) / 7));
+    EXPECT_FLOAT_EQ(w.state().DayFontSize, 0.5f * ui.gloCal->itemHeight());
+    EXPECT_FLOAT_EQ(w.state().LabelSmallFontSize, 0.2f * ui.gloCal->itemHeight());
+    EXPECT_EQ(ui.lblToolbar3->fontSize(), w.state().TitleFontSize);
 }
 
 TEST_F(WindowTest, StartupSizingAtHeight640BeforeAndAfterTheFirstShow)
 {
     TMainForm& w = open(Show::No);
+    const MainWidgets ui = findWidgets(w);
     {
         SCOPED_TRACE("before show");
         ExpectStartupFigures(w);
@@ -62,37 +64,41 @@ TEST_F(WindowTest, StartupSizingAtHeight640BeforeAndAfterTheFirstShow)
     EXPECT_EQ(w.frameGeometry().size(), QSize(350, 640));
     ExpectStartupFigures(w);
     // Qt's own layout of the shown page agrees with the figures the sizing used.
-    EXPECT_EQ(w.tabCalendar->size(), w.tabCtrl->pageRect().size());
-    EXPECT_EQ(w.gR[41]->geometry().bottom(), w.gloCal->height() - 1);
+    EXPECT_EQ(ui.tabCalendar->size(), ui.tabCtrl->pageRect().size());
+    EXPECT_EQ(ui.gR[41]->geometry().bottom(), ui.gloCal->height() - 1);
 }
 
 TEST_F(WindowTest, WiderWindowChangesOnlyTheItemWidths)
 {
     TMainForm& w = open();
-    const float bars[] = {static_cast<float>(DockExtent(*w.tbCalendar)), static_cast<float>(DockExtent(*w.loFooter))};
-    const float fonts[] = {TitleFontSize, MonthFontSize, WeekdayFontSize, DayFontSize, StatusFontSize};
-    const float itemHeight = w.gloCal->itemHeight();
-    const float itemWidth = w.gloCal->itemWidth();
+    const MainWidgets ui = findWidgets(w);
+    const float bars[] = {static_cast<float>(dockExtent(*ui.tbCalendar)), static_cast<float>(dockExtent(*ui.loFooter))};
+    const float fonts[] = {state().TitleFontSize, state().MonthFontSize, state().WeekdayFontSize, state().DayFontSize,
+                           state().StatusFontSize};
+    const float itemHeight = ui.gloCal->itemHeight();
+    const float itemWidth = ui.gloCal->itemWidth();
 
     w.resize(w.width() + 150, w.height());
     QApplication::processEvents();
 
-    EXPECT_EQ(static_cast<float>(DockExtent(*w.tbCalendar)), bars[0]);
-    EXPECT_EQ(static_cast<float>(DockExtent(*w.loFooter)), bars[1]);
-    const float after[] = {TitleFontSize, MonthFontSize, WeekdayFontSize, DayFontSize, StatusFontSize};
+    EXPECT_EQ(static_cast<float>(dockExtent(*ui.tbCalendar)), bars[0]);
+    EXPECT_EQ(static_cast<float>(dockExtent(*ui.loFooter)), bars[1]);
+    const float after[] = {state().TitleFontSize, state().MonthFontSize, state().WeekdayFontSize, state().DayFontSize,
+                           state().StatusFontSize};
     EXPECT_TRUE(std::equal(std::begin(fonts), std::end(fonts), std::begin(after)));
-    EXPECT_EQ(w.gloCal->itemHeight(), itemHeight);
-    EXPECT_FLOAT_EQ(w.gloCal->itemWidth(), itemWidth + 150.0f / 7);
-    EXPECT_FLOAT_EQ(w.gloDOW->itemWidth(), w.gloCal->itemWidth());
+    EXPECT_EQ(ui.gloCal->itemHeight(), itemHeight);
+    EXPECT_FLOAT_EQ(ui.gloCal->itemWidth(), itemWidth + 150.0f / 7);
+    EXPECT_FLOAT_EQ(ui.gloDOW->itemWidth(), ui.gloCal->itemWidth());
 }
 
 TEST_F(WindowTest, ButtonsAndFieldsOnScaledTitlesKeepTheThemeSize)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     w.resize(600, 1200);
     QApplication::processEvents();
-    ASSERT_GT(TitleFontSize, 30.0f);
-    const QWidget* onTitles[] = {w.sbBack2, w.bSave, w.bToday, w.deDate, w.bNext, w.dePPStart};
+    ASSERT_GT(state().TitleFontSize, 30.0f);
+    const QWidget* onTitles[] = {ui.sbBack2, ui.bSave, ui.bToday, ui.deDate, ui.bNext, ui.dePPStart};
     for (const QWidget* widget : onTitles) {
         SCOPED_TRACE(widget->objectName().toStdString());
         EXPECT_EQ(widget->font().pointSizeF(), QApplication::font(widget).pointSizeF());
@@ -102,6 +108,7 @@ TEST_F(WindowTest, ButtonsAndFieldsOnScaledTitlesKeepTheThemeSize)
 TEST_F(WindowTest, NoQtWarningsFromTinyToLargeWindows)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     const QtWarningRecorder warnings;
     const QSize sizes[] = {{1, 1},     {5, 400},     {350, 5},   {40, 60},   {120, 200}, {200, 250},
                            {350, 640}, {2400, 1800}, {90, 2000}, {3000, 90}, {350, 640}};
@@ -109,8 +116,8 @@ TEST_F(WindowTest, NoQtWarningsFromTinyToLargeWindows)
         w.resize(size);
         QApplication::processEvents();
         w.grab(); // paints every page widget at that size
-        for (int page = 0; page < w.tabCtrl->count(); ++page)
-            w.tabCtrl->widget(page)->grab();
+        for (int page = 0; page < ui.tabCtrl->count(); ++page)
+            ui.tabCtrl->widget(page)->grab();
     }
     EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.text();
 }

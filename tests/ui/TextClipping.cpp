@@ -2,6 +2,7 @@
 
 #include "ui/Main.h"
 #include "ui/PaintTags.h"
+#include "ui/WindowWidgets.h"
 #include "ui/widgets/DayCell.h"
 #include "ui/widgets/InkBounds.h"
 #include "ui/widgets/Label.h"
@@ -45,13 +46,13 @@ QRect InkOf(const DrawnText& drawn, const QWidget& widget)
         // Unclipped: drawText would cut the text at its area as the widget cuts it at its edges.
         painter.drawText(drawn.area, drawn.flags | Qt::TextDontClip, drawn.text);
     }
-    const QRect ink = InkBounds(canvas);
+    const QRect ink = inkBounds(canvas);
     return ink.isEmpty() ? QRect() : ink.translated(-pad, -pad);
 }
 
 DrawnText DrawnOn(const Text& text)
 {
-    return {text.drawnFont(), text.textArea(), text.textFlags(), DisplayLines(text.text())};
+    return {text.drawnFont(), text.textArea(), text.textFlags(), displayLines(text.text())};
 }
 
 DrawnText DrawnOn(const Label& label)
@@ -88,16 +89,17 @@ void Check(const QWidget& widget, const DrawnText& drawn, const QRect& box, std:
 
 std::vector<StrayText> TextsLeavingTheirBoxes(const TMainForm& w)
 {
+    const MainWidgets ui = findWidgets(w);
     std::vector<StrayText> strays;
-    std::vector<const Label*> labels = {w.lblToolbar1, w.lblToolbar2,  w.lblToolbar3,
-                                        w.lblToolbar4, w.lblMonthName, w.lblStatus};
-    labels.insert(labels.end(), w.lblDOW.begin(), w.lblDOW.end());
+    std::vector<const Label*> labels = {ui.lblToolbar1, ui.lblToolbar2,  ui.lblToolbar3,
+                                        ui.lblToolbar4, ui.lblMonthName, ui.lblStatus};
+    labels.insert(labels.end(), ui.lblDOW.begin(), ui.lblDOW.end());
     for (const Label* label : labels)
         Check(*label, DrawnOn(*label), label->contentsRect(), strays);
-    for (const Text* number : w.gT)
+    for (const Text* number : ui.gT)
         Check(*number, DrawnOn(*number), number->rect(), strays);
     for (int cell = 0; cell <= Main::LastDayCell; ++cell) {
-        const Text& label = *w.gX[static_cast<std::size_t>(cell)];
+        const Text& label = *ui.gX[static_cast<std::size_t>(cell)];
         Check(label, DrawnOn(label), label.rect(), strays);
     }
     return strays;
@@ -105,12 +107,13 @@ std::vector<StrayText> TextsLeavingTheirBoxes(const TMainForm& w)
 
 std::vector<StrayText> MarksInTheWay(const TMainForm& w)
 {
+    const MainWidgets ui = findWidgets(w);
     std::vector<StrayText> strays;
-    if (!w.tabCalendar->isVisible())
+    if (!ui.tabCalendar->isVisible())
         return strays;
     for (int cell = 0; cell <= Main::LastDayCell; ++cell) {
         const auto i = static_cast<std::size_t>(cell);
-        const DayCell& day = *w.gR[i];
+        const DayCell& day = *ui.gR[i];
         if (!day.marks().Any() || !day.isVisible())
             continue;
         const QRect inside = day.rect().adjusted(1, 1, -1, -1); // the border is half a pixel
@@ -123,7 +126,7 @@ std::vector<StrayText> MarksInTheWay(const TMainForm& w)
         const QRect marks = block->toAlignedRect();
         if (!inside.contains(marks))
             strays.push_back({day.objectName(), QStringLiteral("marks"), marks, inside, {}});
-        for (const Text* text : {w.gT[i], w.gX[i]}) {
+        for (const Text* text : {ui.gT[i], ui.gX[i]}) {
             const DrawnText drawn = DrawnOn(*text);
             if (drawn.text.isEmpty())
                 continue;

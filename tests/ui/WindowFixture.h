@@ -11,8 +11,8 @@
 #include "records/RecordsFile.h"
 #include "settings/LocaleDate.h"
 #include "ui/Main.h"
-#include "ui/MainState.h"
 #include "ui/MainUnit.h"
+#include "ui/WindowWidgets.h"
 
 #include <QDialog>
 #include <QDir>
@@ -42,20 +42,6 @@ inline DayNumber Day(int year, int month, int day)
 
 inline const DayNumber Today = Day(2026, 12, 10);
 
-// The grid cell that shows a day of the present grid; -1 when it is not shown.
-inline int CellOf(DayNumber date)
-{
-    const auto it = std::find(Main::CellDates.begin(), Main::CellDates.end(), date);
-    return it == Main::CellDates.end() ? -1 : static_cast<int>(it - Main::CellDates.begin());
-}
-
-// Selects a day as the navigation handlers do.
-inline void GoTo(DayNumber date)
-{
-    Main::CurrentDate = date;
-    Main::UpdateView();
-}
-
 // A fresh window per test: today pinned, US English, a settings folder of its own.
 class WindowTest : public ::testing::Test {
 protected:
@@ -71,9 +57,10 @@ protected:
         file.write(ini.data(), static_cast<qint64>(ini.size()));
     }
 
-    TMainForm& open(Show show = Show::Yes)
+    // What the test's windows are given: today pinned, the test's locale, settings folder,
+    // file store, and hands in the place of the user's dialogs.
+    StartupEnvironment pinnedEnvironment()
     {
-        m_form.reset();
         StartupEnvironment environment;
         environment.clock = std::make_shared<FixedClock>(PinnedToday);
         environment.locale = m_locale;
@@ -93,13 +80,37 @@ protected:
             m_questionsAsked.push_back(question);
             return m_answerYes;
         };
-        m_form = std::make_unique<TMainForm>(std::move(environment));
+        return environment;
+    }
+
+    TMainForm& open(Show show = Show::Yes)
+    {
+        m_form.reset();
+        m_form = std::make_unique<TMainForm>(pinnedEnvironment());
         if (show == Show::Yes) {
             m_form->show();
             m_form->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
         }
         return *m_form;
+    }
+
+    // What the open window shows; a test that changes it refreshes the window after.
+    CalendarState& state() { return m_form->state(); }
+
+    // The grid cell that shows a day of the present grid; -1 when it is not shown.
+    int CellOf(DayNumber date) const
+    {
+        const CellDateArray& dates = m_form->state().CellDates;
+        const auto it = std::find(dates.begin(), dates.end(), date);
+        return it == dates.end() ? -1 : static_cast<int>(it - dates.begin());
+    }
+
+    // Selects a day as the navigation handlers do.
+    void GoTo(DayNumber date)
+    {
+        state().CurrentDate = date;
+        Main::updateView(*m_form);
     }
 
     QString configPath(const QString& relative) const { return m_config.path() + u'/' + relative; }

@@ -42,6 +42,7 @@ TEST_F(WindowTest, NoSizedTextLeavesItsBoxFromTheSmallestWindowToTallAndWideOnes
     recordEveryKind(Day(2026, 8, 30), Day(2026, 10, 10));
     recordEveryKind(Day(2027, 11, 28), Day(2028, 1, 8));
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     settle();
     const QSize smallest = w.minimumSize() + (w.frameGeometry().size() - w.size());
     const QSize sizes[] = {{350, 640}, {350, 1000}, {500, 900}, {260, 420}, smallest, {1400, 500}};
@@ -52,19 +53,19 @@ TEST_F(WindowTest, NoSizedTextLeavesItsBoxFromTheSmallestWindowToTallAndWideOnes
     for (const QSize outer : sizes) {
         ResizeOutside(w, outer);
         for (const Switches& on : switches) {
-            w.swDebitDays->setChecked(on.rdo);
-            w.swPayPeriods->setChecked(on.payPeriods);
+            ui.swDebitDays->setChecked(on.rdo);
+            ui.swPayPeriods->setChecked(on.payPeriods);
             for (const DayNumber day : days) {
                 GoTo(day);
-                for (QWidget* page : {w.tabCalendar, w.tabSettings, w.tabHelp, w.tabAbout}) {
-                    w.tabCtrl->setCurrentWidget(page);
+                for (QWidget* page : {ui.tabCalendar, ui.tabSettings, ui.tabHelp, ui.tabAbout}) {
+                    ui.tabCtrl->setCurrentWidget(page);
                     QApplication::processEvents();
                     SCOPED_TRACE(::testing::Message()
                                  << outer.width() << " x " << outer.height() << ", " << on.name << ", "
-                                 << w.lblMonthName->text().toStdString() << ", " << page->objectName().toStdString());
+                                 << ui.lblMonthName->text().toStdString() << ", " << page->objectName().toStdString());
                     const std::vector<StrayText> strays = TextsLeavingTheirBoxes(w);
                     EXPECT_TRUE(strays.empty()) << Describe(strays);
-                    EXPECT_TRUE(w.gR[15]->marks().Any()); // the check below has marks to check
+                    EXPECT_TRUE(ui.gR[15]->marks().Any()); // the check below has marks to check
                     const std::vector<StrayText> marks = MarksInTheWay(w);
                     EXPECT_TRUE(marks.empty()) << Describe(marks);
                 }
@@ -78,17 +79,18 @@ TEST_F(WindowTest, TallOrNarrowWindowsKeepDayNumbersMonthAndStatusWhole)
 {
     writeSettings("[Config]\nShowDebit=1\nShowPayPeriods=1\n");
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
 
     ResizeOutside(w, {350, 1000});
     GoTo(Day(2026, 12, 29));
-    const Text& number = *w.gT[static_cast<std::size_t>(CellOf(Day(2026, 12, 29)))];
+    const Text& number = *ui.gT[static_cast<std::size_t>(CellOf(Day(2026, 12, 29)))];
     EXPECT_EQ(number.text(), QStringLiteral("29"));
-    EXPECT_LT(DayCornerFontSize, 0.45f * w.gloCal->itemHeight()); // capped by the width
-    EXPECT_GE(w.lblMonthName->contentsRect().left(), w.bPrev->geometry().right());
+    EXPECT_LT(state().DayCornerFontSize, 0.45f * ui.gloCal->itemHeight()); // capped by the width
+    EXPECT_GE(ui.lblMonthName->contentsRect().left(), ui.bPrev->geometry().right());
 
     ResizeOutside(w, {260, 420});
-    EXPECT_LE(w.lblStatus->contentsRect().right(), w.deDate->geometry().left());
-    EXPECT_GE(w.lblStatus->contentsRect().left(), w.bToday->geometry().right());
+    EXPECT_LE(ui.lblStatus->contentsRect().right(), ui.deDate->geometry().left());
+    EXPECT_GE(ui.lblStatus->contentsRect().left(), ui.bToday->geometry().right());
     const std::vector<StrayText> strays = TextsLeavingTheirBoxes(w);
     EXPECT_TRUE(strays.empty()) << Describe(strays);
 }
@@ -104,10 +106,11 @@ TEST_F(WindowTest, ALongAgencyKeepsTheTitleInsideItsBar)
         SCOPED_TRACE(agency.size());
         writeSettings("[Config]\nAgency=" + agency + "\nRDO=B7\n");
         TMainForm& w = open();
+        const MainWidgets ui = findWidgets(w);
         for (const QSize outer : {QSize(300, 1000), QSize(350, 640)}) {
             SCOPED_TRACE(::testing::Message() << outer.width() << " x " << outer.height());
             ResizeOutside(w, outer);
-            EXPECT_EQ(w.lblToolbar1->rawText(), QString::fromStdString(agency) + QStringLiteral(" - B7"));
+            EXPECT_EQ(ui.lblToolbar1->rawText(), QString::fromStdString(agency) + QStringLiteral(" - B7"));
             const std::vector<StrayText> strays = TextsLeavingTheirBoxes(w);
             EXPECT_TRUE(strays.empty()) << Describe(strays);
         }
@@ -116,27 +119,29 @@ TEST_F(WindowTest, ALongAgencyKeepsTheTitleInsideItsBar)
     // One typed on the Settings page, longer than any fitting could keep readable: cut
     // short on screen, whole for a screen reader.
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     ResizeOutside(w, {350, 640});
     const QString endless = QString(QStringLiteral("Ostrand Fire ")).repeated(80);
-    w.tabCtrl->setCurrentWidget(w.tabSettings);
-    w.edAgency->setText(endless);
-    w.tabCtrl->setCurrentWidget(w.tabCalendar);
+    ui.tabCtrl->setCurrentWidget(ui.tabSettings);
+    ui.edAgency->setText(endless);
+    ui.tabCtrl->setCurrentWidget(ui.tabCalendar);
     QApplication::processEvents();
     const std::vector<StrayText> strays = TextsLeavingTheirBoxes(w);
     EXPECT_TRUE(strays.empty()) << Describe(strays);
-    EXPECT_TRUE(w.lblToolbar1->accessibleName().startsWith(endless));
+    EXPECT_TRUE(ui.lblToolbar1->accessibleName().startsWith(endless));
 
     // A short one keeps the size every page's title has.
-    w.tabCtrl->setCurrentWidget(w.tabSettings);
-    w.edAgency->setText(QStringLiteral("Velmora Fire"));
-    w.tabCtrl->setCurrentWidget(w.tabCalendar);
-    EXPECT_EQ(w.lblToolbar1->fontSize(), TitleFontSize);
-    EXPECT_EQ(w.lblToolbar2->fontSize(), TitleFontSize);
+    ui.tabCtrl->setCurrentWidget(ui.tabSettings);
+    ui.edAgency->setText(QStringLiteral("Velmora Fire"));
+    ui.tabCtrl->setCurrentWidget(ui.tabCalendar);
+    EXPECT_EQ(ui.lblToolbar1->fontSize(), state().TitleFontSize);
+    EXPECT_EQ(ui.lblToolbar2->fontSize(), state().TitleFontSize);
 }
 
 TEST_F(WindowTest, SmallestWindowKeepsTheBandsButtonsApartAndWhole)
 {
     TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
     const QSize smallest = w.minimumSize();
     // In English the page tabs' captions set the width: well below the 350 it opens at.
     EXPECT_LE(smallest.width(), 280);
@@ -145,11 +150,12 @@ TEST_F(WindowTest, SmallestWindowKeepsTheBandsButtonsApartAndWhole)
     w.resize(100, 100);
     QApplication::processEvents();
     EXPECT_EQ(w.size(), smallest);
-    for (QWidget* page : {w.tabCalendar, w.tabSettings, w.tabHelp, w.tabAbout}) {
-        w.tabCtrl->setCurrentWidget(page);
+    for (QWidget* page : {ui.tabCalendar, ui.tabSettings, ui.tabHelp, ui.tabAbout}) {
+        ui.tabCtrl->setCurrentWidget(page);
         QApplication::processEvents();
         // Buttons at the two ends of one band do not meet.
-        const std::pair<QWidget*, QWidget*> ends[] = {{w.bPrev, w.bNext}, {w.bToday, w.deDate}, {w.sbBack2, w.bSave}};
+        const std::pair<QWidget*, QWidget*> ends[] = {
+            {ui.bPrev, ui.bNext}, {ui.bToday, ui.deDate}, {ui.sbBack2, ui.bSave}};
         for (const auto& [left, right] : ends) {
             if (!left->isVisible())
                 continue;
@@ -157,9 +163,9 @@ TEST_F(WindowTest, SmallestWindowKeepsTheBandsButtonsApartAndWhole)
             EXPECT_LT(left->geometry().right(), right->geometry().left());
         }
     }
-    w.tabCtrl->setCurrentWidget(w.tabCalendar);
+    ui.tabCtrl->setCurrentWidget(ui.tabCalendar);
     QApplication::processEvents();
-    for (const QWidget* button : std::initializer_list<const QWidget*>{w.bToday, w.deDate, w.bPrev, w.bNext}) {
+    for (const QWidget* button : std::initializer_list<const QWidget*>{ui.bToday, ui.deDate, ui.bPrev, ui.bNext}) {
         SCOPED_TRACE(button->objectName().toStdString());
         EXPECT_GE(button->height(), button->minimumSizeHint().height());
     }

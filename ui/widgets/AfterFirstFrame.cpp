@@ -41,7 +41,7 @@ private:
 
 } // namespace
 
-void AfterFirstFrame(QWidget& window, std::function<void()> action)
+void afterFirstFrame(QWidget& window, std::function<void()> action)
 {
     new FirstFrameWatch(window, std::move(action)); // owned by the window; goes once done
 }

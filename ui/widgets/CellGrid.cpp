@@ -12,7 +12,7 @@ namespace {
 
 // Both edges of an item are rounded from their exact positions, so each item starts
 // where its neighbour ends and the cells tile without gaps or overlaps.
-int RoundedEdge(int index, double itemSize)
+int roundedEdge(int index, double itemSize)
 {
     return static_cast<int>(std::lround(index * itemSize));
 }
@@ -93,10 +93,10 @@ void CellGrid::placeItems()
             column = 0;
             ++row;
         }
-        const int left = RoundedEdge(column, itemWidth);
-        const int top = RoundedEdge(row, itemHeight);
-        const int right = RoundedEdge(column + 1, itemWidth);
-        const int bottom = RoundedEdge(row + 1, itemHeight);
+        const int left = roundedEdge(column, itemWidth);
+        const int top = roundedEdge(row, itemHeight);
+        const int right = roundedEdge(column + 1, itemWidth);
+        const int bottom = roundedEdge(row + 1, itemHeight);
         item->setGeometry(left, top, right - left, bottom - top);
         ++column;
     }

@@ -18,7 +18,7 @@ constexpr int VisibleRows = 12;
 constexpr int SwatchSize = 16;
 constexpr int CheckerCells = 4; // per side of the swatch
 
-QPixmap Swatch(TAlphaColor color, qreal devicePixelRatio)
+QPixmap swatchPixmap(TAlphaColor color, qreal devicePixelRatio)
 {
     QPixmap pixmap(QSize(SwatchSize, SwatchSize) * devicePixelRatio);
     pixmap.setDevicePixelRatio(devicePixelRatio);
@@ -53,7 +53,7 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
         const qreal scale = qreal(size.height()) / SwatchSize;
-        return scale > 0 ? Swatch(m_color, scale) : QPixmap();
+        return scale > 0 ? swatchPixmap(m_color, scale) : QPixmap();
     }
 
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override
@@ -71,7 +71,7 @@ private:
     TAlphaColor m_color;
 };
 
-QIcon SwatchIcon(TAlphaColor color)
+QIcon swatchIcon(TAlphaColor color)
 {
     return QIcon(new SwatchIconEngine(color));
 }
@@ -85,24 +85,24 @@ ColorComboBox::ColorComboBox(QWidget* parent) : ComboBox(parent)
     // The names in the user's language, in the table's order, which the selection rules
     // count by.
     for (int i = 0; i < NamedColorCount; ++i)
-        addItem(SwatchIcon(NamedColors[static_cast<std::size_t>(i)].Value), ColorDisplayName(i));
+        addItem(swatchIcon(NamedColors[static_cast<std::size_t>(i)].Value), colorDisplayName(i));
 }
 
 void ColorComboBox::setColor(TAlphaColor color)
 {
     const int current = currentIndex();
     const std::optional<int> selection =
-        PickerSelectionFor(color, current >= 0 ? std::optional<int>(current) : std::nullopt);
+        pickerSelectionFor(color, current >= 0 ? std::optional<int>(current) : std::nullopt);
     setCurrentIndex(selection.value_or(-1));
 }
 
 TAlphaColor ColorComboBox::color() const
 {
     const int current = currentIndex();
-    return PickerColor(current >= 0 ? std::optional<int>(current) : std::nullopt);
+    return pickerColor(current >= 0 ? std::optional<int>(current) : std::nullopt);
 }
 
-std::optional<int> PickerSelectionFor(TAlphaColor color, std::optional<int> current)
+std::optional<int> pickerSelectionFor(TAlphaColor color, std::optional<int> current)
 {
     const auto it = std::ranges::find(NamedColors, color, &TAlphaColorMapEntry::Value);
     if (it == NamedColors.end())
@@ -110,7 +110,7 @@ std::optional<int> PickerSelectionFor(TAlphaColor color, std::optional<int> curr
     return static_cast<int>(it - NamedColors.begin());
 }
 
-TAlphaColor PickerColor(std::optional<int> selection)
+TAlphaColor pickerColor(std::optional<int> selection)
 {
     // An index past the list reads like no selection rather than reading past the table.
     if (!selection || *selection < 0 || *selection >= NamedColorCount)

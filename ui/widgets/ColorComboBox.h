@@ -23,8 +23,8 @@ public:
 // The selection rules of the list, which holds NamedColors in index order: setting a colour
 // selects the lowest index with an equal value and keeps the current selection for a
 // colour no item has.
-std::optional<int> PickerSelectionFor(TAlphaColor color, std::optional<int> current);
+std::optional<int> pickerSelectionFor(TAlphaColor color, std::optional<int> current);
 // The value of the selected item; no selection reads as Null.
-TAlphaColor PickerColor(std::optional<int> selection);
+TAlphaColor pickerColor(std::optional<int> selection);
 
 } // namespace tenvik

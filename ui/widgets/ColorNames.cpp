@@ -162,24 +162,24 @@ constexpr std::array<const char*, NamedColorCount> NameSources = {{
 
 } // namespace
 
-const char* ColorNameSource(int index)
+const char* colorNameSource(int index)
 {
     return index >= 0 && index < NamedColorCount ? NameSources[static_cast<std::size_t>(index)] : "";
 }
 
-QString ColorDisplayName(int index)
+QString colorDisplayName(int index)
 {
     if (index < 0 || index >= NamedColorCount)
         return {};
     return QCoreApplication::translate("tenvik::ColorNames", NameSources[static_cast<std::size_t>(index)]);
 }
 
-QString ColorDisplayName(TAlphaColor color)
+QString colorDisplayName(TAlphaColor color)
 {
     const auto it = std::ranges::find(NamedColors, color, &TAlphaColorMapEntry::Value);
     if (it == NamedColors.end())
         return QString::fromStdString(ColorToText(color));
-    return ColorDisplayName(static_cast<int>(it - NamedColors.begin()));
+    return colorDisplayName(static_cast<int>(it - NamedColors.begin()));
 }
 
 } // namespace tenvik

@@ -9,10 +9,10 @@
 namespace tenvik {
 
 // The name of the named colour at index (table order); empty outside the table.
-QString ColorDisplayName(int index);
+QString colorDisplayName(int index);
 // The name of the first named colour of that value, else its stored text ("#80FF0000").
-QString ColorDisplayName(TAlphaColor color);
+QString colorDisplayName(TAlphaColor color);
 // The English keyword the name of index is translated from.
-const char* ColorNameSource(int index);
+const char* colorNameSource(int index);
 
 } // namespace tenvik

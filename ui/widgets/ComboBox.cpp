@@ -24,7 +24,7 @@ public:
     }
 };
 
-QStyle* SharedListedRowsStyle()
+QStyle* sharedListedRowsStyle()
 {
     // One for every combo box, going with the application.
     static QPointer<QStyle> style;
@@ -39,7 +39,7 @@ QStyle* SharedListedRowsStyle()
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
 {
-    setStyle(SharedListedRowsStyle());
+    setStyle(sharedListedRowsStyle());
 }
 
 void ComboBox::showPopup()

@@ -21,7 +21,7 @@ constexpr qreal MinimumMarkSide = 3;
 constexpr qreal EdgeRoom = 1.5;
 constexpr qreal Clearance = 1;
 
-QPainterPath Diamond(const QRectF& r)
+QPainterPath diamondPath(const QRectF& r)
 {
     QPainterPath path;
     path.moveTo(r.center().x(), r.top());
@@ -32,14 +32,14 @@ QPainterPath Diamond(const QRectF& r)
     return path;
 }
 
-QPainterPath Disc(const QRectF& r)
+QPainterPath discPath(const QRectF& r)
 {
     QPainterPath path;
     path.addEllipse(r);
     return path;
 }
 
-QPainterPath Triangle(const QRectF& r)
+QPainterPath trianglePath(const QRectF& r)
 {
     QPainterPath path;
     path.moveTo(r.center().x(), r.top());
@@ -49,7 +49,7 @@ QPainterPath Triangle(const QRectF& r)
     return path;
 }
 
-QPainterPath Square(const QRectF& r)
+QPainterPath squarePath(const QRectF& r)
 {
     // A little smaller than its place, so that it weighs about as much as the others.
     const qreal inset = r.width() * 0.08;
@@ -101,7 +101,7 @@ std::optional<MarkPlace> DayCell::marksPlace() const
     }
     const QRectF inside = QRectF(rect()).adjusted(EdgeRoom, EdgeRoom, -EdgeRoom, -EdgeRoom);
     const qreal preferred = std::max(MinimumMarkSide, PreferredShare * std::min(width(), height()));
-    return PlaceMarkRow(inside, inks, {markCount(), preferred, MinimumMarkSide}, Clearance);
+    return placeMarkRow(inside, inks, {markCount(), preferred, MinimumMarkSide}, Clearance);
 }
 
 void DayCell::paintEvent(QPaintEvent* event)
@@ -110,7 +110,7 @@ void DayCell::paintEvent(QPaintEvent* event)
     const std::optional<MarkPlace> at = marksPlace();
     if (!at)
         return;
-    const qreal step = at->side + MarkGap(at->side);
+    const qreal step = at->side + markGap(at->side);
     int drawn = 0;
     QPainterPath marks;
     const auto add = [&](bool shown, QPainterPath (*shape)(const QRectF&)) {
@@ -120,10 +120,10 @@ void DayCell::paintEvent(QPaintEvent* event)
         marks.addPath(shape(QRectF(corner, QSizeF(at->side, at->side))));
         ++drawn;
     };
-    add(m_marks.trade, Diamond);
-    add(m_marks.leave, Disc);
-    add(m_marks.extra, Triangle);
-    add(m_marks.note, Square);
+    add(m_marks.trade, diamondPath);
+    add(m_marks.leave, discPath);
+    add(m_marks.extra, trianglePath);
+    add(m_marks.note, squarePath);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(marks, QColor::fromRgba(m_markColor));

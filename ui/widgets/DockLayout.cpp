@@ -11,7 +11,7 @@ namespace {
 
 // The order in which the edges take their share: every most-top child first, then the
 // others in the order added, and client children last, each from what is left then.
-int DockPass(Dock dock)
+int dockPass(Dock dock)
 {
     switch (dock) {
     case Dock::MostTop:
@@ -23,7 +23,7 @@ int DockPass(Dock dock)
     }
 }
 
-QRect ToPixels(const QRectF& r)
+QRect toPixels(const QRectF& r)
 {
     const int left = static_cast<int>(std::lround(r.left()));
     const int top = static_cast<int>(std::lround(r.top()));
@@ -162,9 +162,9 @@ void DockLayout::setGeometry(const QRect& rect)
         // A docked widget takes its place whole: Qt's own item would keep a button at its
         // size hint (buttons have a fixed height policy) and leave the rest of the slot empty.
         if (QWidget* widget = entry.item->widget())
-            widget->setGeometry(ToPixels(rects[i]));
+            widget->setGeometry(toPixels(rects[i]));
         else
-            entry.item->setGeometry(ToPixels(rects[i]));
+            entry.item->setGeometry(toPixels(rects[i]));
     }
 }
 
@@ -188,7 +188,7 @@ std::vector<QRectF> DockLayout::arrange(const QRectF& area, QRectF* free) const
         for (std::size_t i = 0; i < m_entries.size(); ++i) {
             const Entry& e = m_entries[i];
             // A hidden child takes no room, as a hidden band leaves no gap.
-            if (DockPass(e.dock) != pass || e.item->isEmpty())
+            if (dockPass(e.dock) != pass || e.item->isEmpty())
                 continue;
             const QMarginsF& m = e.margins;
             QRectF r;
@@ -225,7 +225,7 @@ std::vector<QRectF> DockLayout::arrange(const QRectF& area, QRectF* free) const
     return rects;
 }
 
-qreal DockExtent(const QWidget& widget)
+qreal dockExtent(const QWidget& widget)
 {
     const QWidget* parent = widget.parentWidget();
     const auto* dock = parent ? qobject_cast<const DockLayout*>(parent->layout()) : nullptr;

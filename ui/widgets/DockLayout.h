@@ -66,6 +66,6 @@ private:
 };
 
 // The height (or width) a docked widget was given; 0 for a widget not docked.
-qreal DockExtent(const QWidget& widget);
+qreal dockExtent(const QWidget& widget);
 
 } // namespace tenvik

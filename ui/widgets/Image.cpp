@@ -14,7 +14,7 @@ namespace {
 
 // Read straight into a pixmap of our own: QPixmap's own loading would also keep a copy in
 // Qt's shared pixmap cache, where a picture let go of here would stay.
-QPixmap ReadPicture(const QString& path, qreal devicePixelRatio)
+QPixmap readPicture(const QString& path, qreal devicePixelRatio)
 {
     if (path.isEmpty())
         return {};
@@ -26,7 +26,7 @@ QPixmap ReadPicture(const QString& path, qreal devicePixelRatio)
 
 // The fitted size of a picture of a natural size, in device pixels; empty when nothing
 // is to be drawn.
-QSize DeviceSizeFor(const QSizeF& natural, const QSize& area, qreal scale)
+QSize deviceSizeFor(const QSizeF& natural, const QSize& area, qreal scale)
 {
     if (natural.isEmpty())
         return {};
@@ -35,7 +35,7 @@ QSize DeviceSizeFor(const QSizeF& natural, const QSize& area, qreal scale)
 
 } // namespace
 
-QString AtTwoXPath(const QString& path)
+QString atTwoXPath(const QString& path)
 {
     const QFileInfo info(path);
     const QString suffix = info.completeSuffix();
@@ -66,14 +66,14 @@ void Image::setPicture(const QString& resourcePath)
 const QPixmap& Image::plainPicture() const
 {
     if (!m_picture)
-        m_picture = ReadPicture(m_path, 1.0);
+        m_picture = readPicture(m_path, 1.0);
     return *m_picture;
 }
 
 const QPixmap& Image::twiceScalePicture() const
 {
     if (!m_picture2x)
-        m_picture2x = m_path.isEmpty() ? QPixmap() : ReadPicture(AtTwoXPath(m_path), 2.0);
+        m_picture2x = m_path.isEmpty() ? QPixmap() : readPicture(atTwoXPath(m_path), 2.0);
     return *m_picture2x;
 }
 
@@ -133,11 +133,11 @@ void Image::paintEvent(QPaintEvent*)
     // serves as long as the size and the screen's scale stay; only then is the picture
     // itself needed again.
     QSizeF natural = m_scaledFrom;
-    QSize deviceSize = DeviceSizeFor(natural, size(), scale);
+    QSize deviceSize = deviceSizeFor(natural, size(), scale);
     if (m_scaled.isNull() || m_scaled.devicePixelRatio() != scale || m_scaled.size() != deviceSize) {
         const QPixmap source = pictureForScale(scale);
         natural = source.deviceIndependentSize();
-        deviceSize = DeviceSizeFor(natural, size(), scale);
+        deviceSize = deviceSizeFor(natural, size(), scale);
         if (source.isNull() || deviceSize.isEmpty())
             return;
         m_scaled = source.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

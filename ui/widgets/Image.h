@@ -54,6 +54,6 @@ private:
 
 // The path of the "@2x" variant of a picture: ":/img/sextant.png" gives
 // ":/img/sextant@2x.png".
-QString AtTwoXPath(const QString& path);
+QString atTwoXPath(const QString& path);
 
 } // namespace tenvik

@@ -4,7 +4,7 @@
 
 namespace tenvik {
 
-QRect InkBounds(const QImage& image)
+QRect inkBounds(const QImage& image)
 {
     const QImage argb = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32
         ? image

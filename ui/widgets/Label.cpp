@@ -12,7 +12,7 @@ constexpr float SmallestFontPixels = 1.0f;
 constexpr qreal PointsPerInch = 72.0;
 } // namespace
 
-void SetFontPixelSizeF(QFont& font, float pixels, const QWidget& widget)
+void setFontPixelSizeF(QFont& font, float pixels, const QWidget& widget)
 {
     // NaN fails every comparison, so it also lands on the smallest size.
     const float drawn = pixels >= SmallestFontPixels ? pixels : SmallestFontPixels;
@@ -34,7 +34,7 @@ void Label::setRawText(const QString& text)
     if (text == m_text)
         return;
     m_text = text;
-    const QString shown = DisplayLines(text);
+    const QString shown = displayLines(text);
     setText(shown);
     setAccessibleName(shown);
 }
@@ -57,7 +57,7 @@ void Label::setFontSize(float pixels)
     m_fontSize = pixels;
     QFont f = font();
     if (ownSize) {
-        SetFontPixelSizeF(f, pixels, *this);
+        setFontPixelSizeF(f, pixels, *this);
     } else {
         // Dropping our own size lets the theme's size come back through the parent.
         f.setResolveMask(f.resolveMask() & ~QFont::SizeResolved);

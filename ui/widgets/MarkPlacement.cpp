@@ -10,7 +10,7 @@ namespace {
 // more than a fraction of a pixel.
 constexpr qreal SideStep = 0.25;
 
-std::vector<QRectF> Places(const QRectF& inside, const std::vector<QRectF>& obstacles, QSizeF size)
+std::vector<QRectF> candidatePlaces(const QRectF& inside, const std::vector<QRectF>& obstacles, QSizeF size)
 {
     const qreal left = inside.left();
     const qreal right = inside.right() - size.width();
@@ -32,7 +32,7 @@ std::vector<QRectF> Places(const QRectF& inside, const std::vector<QRectF>& obst
     return places;
 }
 
-bool Clear(const QRectF& place, const std::vector<QRectF>& obstacles)
+bool isClearOf(const QRectF& place, const std::vector<QRectF>& obstacles)
 {
     return std::none_of(obstacles.begin(), obstacles.end(),
                         [&place](const QRectF& obstacle) { return obstacle.intersects(place); });
@@ -40,12 +40,12 @@ bool Clear(const QRectF& place, const std::vector<QRectF>& obstacles)
 
 } // namespace
 
-qreal MarkGap(qreal side)
+qreal markGap(qreal side)
 {
     return std::max<qreal>(1, side * 0.25);
 }
 
-std::optional<MarkPlace> PlaceMarkRow(const QRectF& inside, std::span<const QRectF> obstacles, MarkRow row,
+std::optional<MarkPlace> placeMarkRow(const QRectF& inside, std::span<const QRectF> obstacles, MarkRow row,
                                       qreal clearance)
 {
     if (row.count <= 0 || inside.isEmpty())
@@ -56,7 +56,7 @@ std::optional<MarkPlace> PlaceMarkRow(const QRectF& inside, std::span<const QRec
             kept.push_back(obstacle.adjusted(-clearance, -clearance, clearance, clearance));
     }
     for (qreal side = row.preferredSide; side >= row.minimumSide; side -= SideStep) {
-        const qreal gap = MarkGap(side);
+        const qreal gap = markGap(side);
         for (const int rows : {1, 2}) {
             if (rows > row.count)
                 break;
@@ -64,8 +64,8 @@ std::optional<MarkPlace> PlaceMarkRow(const QRectF& inside, std::span<const QRec
             const QSizeF size(columns * side + (columns - 1) * gap, rows * side + (rows - 1) * gap);
             if (size.width() > inside.width() || size.height() > inside.height())
                 continue;
-            for (const QRectF& place : Places(inside, kept, size)) {
-                if (Clear(place, kept))
+            for (const QRectF& place : candidatePlaces(inside, kept, size)) {
+                if (isClearOf(place, kept))
                     return MarkPlace{place, columns, side};
             }
         }

@@ -17,7 +17,7 @@ struct MarkRow {
 };
 
 // The room between two marks of a row.
-qreal MarkGap(qreal side);
+qreal markGap(qreal side);
 
 struct MarkPlace {
     QRectF rect; // all the marks, a mark's side high for one row
@@ -30,7 +30,7 @@ struct MarkPlace {
 // then the right and the left edge right below or above an obstacle. inside is the room
 // the marks may take (the cell less its border); they keep clearance away from each
 // obstacle. Nothing when no place holds marks of the minimum side.
-std::optional<MarkPlace> PlaceMarkRow(const QRectF& inside, std::span<const QRectF> obstacles, MarkRow row,
+std::optional<MarkPlace> placeMarkRow(const QRectF& inside, std::span<const QRectF> obstacles, MarkRow row,
                                       qreal clearance);
 
 } // namespace tenvik

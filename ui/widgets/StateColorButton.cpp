@@ -64,7 +64,7 @@ void StateColorButton::setFontPixelSize(float pixels)
     m_fontPixels = pixels;
     QFont f = font();
     if (ownSize)
-        SetFontPixelSizeF(f, pixels, *this);
+        setFontPixelSizeF(f, pixels, *this);
     else
         f.setResolveMask(f.resolveMask() & ~QFont::SizeResolved);
     setFont(f);

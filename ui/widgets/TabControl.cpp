@@ -27,7 +27,7 @@ protected:
     QSize minimumTabSizeHint(int) const override { return {1, TabControl::TabStripHeight}; }
 };
 
-bool IsPageSwitchKey(const QKeyEvent& event)
+bool isPageSwitchKey(const QKeyEvent& event)
 {
     if (!(event.modifiers() & Qt::ControlModifier))
         return false;
@@ -60,7 +60,7 @@ QRect TabControl::pageRect() const
 
 void TabControl::keyPressEvent(QKeyEvent* event)
 {
-    if (IsPageSwitchKey(*event)) {
+    if (isPageSwitchKey(*event)) {
         event->ignore();
         return;
     }

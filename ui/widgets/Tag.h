@@ -8,11 +8,11 @@ namespace tenvik {
 
 inline constexpr const char* TagPropertyName = "tag";
 
-inline int TagOf(const QObject& object)
+inline int tagOf(const QObject& object)
 {
     return object.property(TagPropertyName).toInt();
 }
-inline void SetTag(QObject& object, int tag)
+inline void setTag(QObject& object, int tag)
 {
     object.setProperty(TagPropertyName, tag);
 }

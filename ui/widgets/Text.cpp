@@ -13,7 +13,7 @@ namespace {
 
 constexpr qreal InchesPerMeter = 39.3700787;
 
-Qt::Alignment HorizontalFlag(Text::Align align)
+Qt::Alignment horizontalFlag(Text::Align align)
 {
     switch (align) {
     case Text::Align::Leading:
@@ -26,7 +26,7 @@ Qt::Alignment HorizontalFlag(Text::Align align)
     return Qt::AlignHCenter;
 }
 
-Qt::Alignment VerticalFlag(Text::Align align)
+Qt::Alignment verticalFlag(Text::Align align)
 {
     switch (align) {
     case Text::Align::Leading:
@@ -50,7 +50,7 @@ void Text::setText(const QString& text)
     if (text == m_text)
         return;
     m_text = text;
-    setAccessibleName(DisplayLines(text));
+    setAccessibleName(displayLines(text));
     m_ink.reset();
     update();
 }
@@ -123,7 +123,7 @@ void Text::setWordWrap(bool on)
 QFont Text::drawnFont() const
 {
     QFont f = font();
-    SetFontPixelSizeF(f, m_fontSize, *this);
+    setFontPixelSizeF(f, m_fontSize, *this);
     f.setBold(m_bold);
     f.setUnderline(m_underline);
     return f;
@@ -137,7 +137,7 @@ QRectF Text::textArea() const
 
 int Text::textFlags() const
 {
-    int flags = HorizontalFlag(m_hAlign) | VerticalFlag(m_vAlign);
+    int flags = horizontalFlag(m_hAlign) | verticalFlag(m_vAlign);
     if (m_wordWrap)
         flags |= Qt::TextWordWrap;
     return flags;
@@ -162,9 +162,9 @@ QRect Text::inkRect() const
         QPainter painter(&canvas);
         painter.setFont(drawnFont());
         painter.setPen(Qt::black);
-        painter.drawText(textArea(), textFlags(), DisplayLines(m_text));
+        painter.drawText(textArea(), textFlags(), displayLines(m_text));
     }
-    if (const QRect device = InkBounds(canvas); !device.isEmpty()) {
+    if (const QRect device = inkBounds(canvas); !device.isEmpty()) {
         const QRectF exact(device);
         m_ink = QRectF(exact.topLeft() / ratio, exact.bottomRight() / ratio).toAlignedRect();
     }
@@ -184,7 +184,7 @@ void Text::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setFont(drawnFont());
     painter.setPen(QColor::fromRgba(m_color));
-    painter.drawText(textArea(), textFlags(), DisplayLines(m_text));
+    painter.drawText(textArea(), textFlags(), displayLines(m_text));
 }
 
 } // namespace tenvik

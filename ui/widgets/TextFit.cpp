@@ -21,13 +21,13 @@ constexpr float StepDown = 0.98f;
 // A box with no room left gets the smallest text the widgets draw, never none at all.
 constexpr float SmallestPixels = 1.0f;
 
-QFont AtPixels(QFont font, float pixels, const QWidget& widget)
+QFont atPixels(QFont font, float pixels, const QWidget& widget)
 {
-    SetFontPixelSizeF(font, pixels, widget);
+    setFontPixelSizeF(font, pixels, widget);
     return font;
 }
 
-qreal InkedWidth(const QFontMetricsF& metrics, const QString& line)
+qreal inkedWidth(const QFontMetricsF& metrics, const QString& line)
 {
     const QRectF ink = metrics.boundingRect(line);
     return std::max(metrics.horizontalAdvance(line), ink.right()) - std::min<qreal>(0, ink.left());
@@ -35,28 +35,28 @@ qreal InkedWidth(const QFontMetricsF& metrics, const QString& line)
 
 } // namespace
 
-QList<qreal> TextWidths(QFont font, float pixels, const QWidget& widget, const QStringList& texts)
+QList<qreal> textWidths(QFont font, float pixels, const QWidget& widget, const QStringList& texts)
 {
-    const QFontMetricsF metrics(AtPixels(std::move(font), pixels, widget), &widget);
+    const QFontMetricsF metrics(atPixels(std::move(font), pixels, widget), &widget);
     QList<qreal> widths;
     widths.reserve(texts.size());
     for (const QString& text : texts)
-        widths << InkedWidth(metrics, text);
+        widths << inkedWidth(metrics, text);
     return widths;
 }
 
-qreal WidestTextWidth(QFont font, float pixels, const QWidget& widget, const QStringList& texts)
+qreal widestTextWidth(QFont font, float pixels, const QWidget& widget, const QStringList& texts)
 {
-    const QList<qreal> widths = TextWidths(std::move(font), pixels, widget, texts);
+    const QList<qreal> widths = textWidths(std::move(font), pixels, widget, texts);
     return widths.isEmpty() ? 0 : *std::max_element(widths.cbegin(), widths.cend());
 }
 
-QStringList LikelyWidest(QFont font, float pixels, const QWidget& widget, const QStringList& texts)
+QStringList likelyWidest(QFont font, float pixels, const QWidget& widget, const QStringList& texts)
 {
     constexpr qreal Margin = 0.05;
     constexpr qsizetype Measured = 8;
     constexpr qsizetype Most = 3;
-    const QFontMetricsF metrics(AtPixels(std::move(font), pixels, widget), &widget);
+    const QFontMetricsF metrics(atPixels(std::move(font), pixels, widget), &widget);
     // Ranked first by the sum of their characters' advances, which needs no shaping and
     // few lookups (the texts share most of their characters): near enough to leave out the
     // texts far from the widest, kerning and ink aside. The few left are measured in full.
@@ -81,7 +81,7 @@ QStringList LikelyWidest(QFont font, float pixels, const QWidget& widget, const 
     for (const auto& [width, i] : rough) {
         if (measured.size() == Measured || width < rough.front().first * (1 - 2 * Margin))
             break;
-        measured.append({InkedWidth(metrics, texts[i]), i});
+        measured.append({inkedWidth(metrics, texts[i]), i});
     }
     std::stable_sort(measured.begin(), measured.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     QStringList likely;
@@ -93,17 +93,17 @@ QStringList LikelyWidest(QFont font, float pixels, const QWidget& widget, const 
     return likely;
 }
 
-float FittingPixelSize(float wanted, QFont font, const QWidget& widget, const QStringList& lines, int lineCount,
+float fittingPixelSize(float wanted, QFont font, const QWidget& widget, const QStringList& lines, int lineCount,
                        const QSizeF& box)
 {
     if (!(wanted > 0) || lines.isEmpty())
         return wanted;
     float pixels = wanted;
     for (int attempt = 0; attempt < FitAttempts; ++attempt) {
-        const QFontMetricsF metrics(AtPixels(font, pixels, widget), &widget);
+        const QFontMetricsF metrics(atPixels(font, pixels, widget), &widget);
         qreal width = 0;
         for (const QString& line : lines)
-            width = std::max(width, InkedWidth(metrics, line));
+            width = std::max(width, inkedWidth(metrics, line));
         const qreal height = lineCount * metrics.lineSpacing();
         if (width <= box.width() && height <= box.height())
             return pixels;
@@ -118,7 +118,7 @@ float FittingPixelSize(float wanted, QFont font, const QWidget& widget, const QS
     return pixels;
 }
 
-QMarginsF CentredTextMargins(qreal width, qreal freeLeft, qreal freeRight, qreal textWidth)
+QMarginsF centredTextMargins(qreal width, qreal freeLeft, qreal freeRight, qreal textWidth)
 {
     const qreal half = textWidth / 2;
     qreal centre = width / 2;

@@ -6,7 +6,7 @@
 // break at; shown text turns every CR (and CR LF) into a line feed.
 namespace tenvik {
 
-inline QString DisplayLines(QString text)
+inline QString displayLines(QString text)
 {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));

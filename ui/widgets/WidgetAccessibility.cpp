@@ -76,7 +76,7 @@ private:
     QAbstractItemView* list() const { return box().findChild<QAbstractItemView*>(); }
 };
 
-QString WithoutMnemonic(QString text)
+QString withoutMnemonic(QString text)
 {
     return text.remove(u'&');
 }
@@ -125,7 +125,7 @@ public:
             return {};
         switch (t) {
         case QAccessible::Name:
-            return WithoutMnemonic(m_bar->tabText(m_index));
+            return withoutMnemonic(m_bar->tabText(m_index));
         case QAccessible::Description:
             return m_bar->tabToolTip(m_index);
         default:
@@ -199,7 +199,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && bar().currentIndex() >= 0)
-            return WithoutMnemonic(bar().tabText(bar().currentIndex()));
+            return withoutMnemonic(bar().tabText(bar().currentIndex()));
         return QAccessibleWidget::text(t);
     }
 
@@ -211,7 +211,7 @@ private:
 
 } // namespace
 
-QAccessibleInterface* WidgetAccessibleInterface(QObject* object)
+QAccessibleInterface* widgetAccessibleInterface(QObject* object)
 {
     if (auto* box = qobject_cast<ComboBox*>(object))
         return new ComboBoxAccessible(box);

@@ -11,6 +11,6 @@ namespace tenvik {
 
 // The interface for one of those widgets; nothing for any other object, which keeps Qt's
 // own. For an accessibility factory (QAccessible::installFactory).
-QAccessibleInterface* WidgetAccessibleInterface(QObject* object);
+QAccessibleInterface* widgetAccessibleInterface(QObject* object);
 
 } // namespace tenvik

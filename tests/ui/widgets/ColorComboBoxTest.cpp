@@ -30,7 +30,7 @@ TEST(ColorComboBoxTest, ListsTheNamedColoursInTableOrder)
         const auto& entry = NamedColors[static_cast<std::size_t>(i)];
         EXPECT_EQ(picker.itemText(i).toStdString(), entry.Name) << i;
         // The translations are made from these sources; a name added to the table needs one.
-        EXPECT_EQ(ColorNameSource(i), entry.Name) << i;
+        EXPECT_EQ(colorNameSource(i), entry.Name) << i;
     }
     EXPECT_EQ(picker.maxVisibleItems(), 12);
 }
@@ -110,26 +110,26 @@ TEST(ColorPicker, SelectsTheLowestIndexWithTheValueAndKeepsTheSelectionOtherwise
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.color);
-        EXPECT_EQ(PickerSelectionFor(c.color, c.current), c.expected);
+        EXPECT_EQ(pickerSelectionFor(c.color, c.current), c.expected);
     }
 }
 
 TEST(ColorPicker, ReadsTheSelectedValueAndNullWithoutAValidSelection)
 {
-    EXPECT_EQ(PickerColor(std::nullopt), colors::Null);
-    EXPECT_EQ(PickerColor(-1), colors::Null);
-    EXPECT_EQ(PickerColor(148), colors::Null);
-    EXPECT_EQ(PickerColor(147), colors::Null);
-    EXPECT_EQ(PickerColor(0), 0xFFF0F8FFu);
-    EXPECT_EQ(PickerColor(26), 0xFFA9A9A9u);
-    EXPECT_EQ(PickerColor(146), 0xFF9ACD32u);
+    EXPECT_EQ(pickerColor(std::nullopt), colors::Null);
+    EXPECT_EQ(pickerColor(-1), colors::Null);
+    EXPECT_EQ(pickerColor(148), colors::Null);
+    EXPECT_EQ(pickerColor(147), colors::Null);
+    EXPECT_EQ(pickerColor(0), 0xFFF0F8FFu);
+    EXPECT_EQ(pickerColor(26), 0xFFA9A9A9u);
+    EXPECT_EQ(pickerColor(146), 0xFF9ACD32u);
 
     // Every item reads back as itself unless an earlier item has the same value.
     for (int index = 0; index < NamedColorCount; ++index) {
-        const auto selection = PickerSelectionFor(PickerColor(index), std::nullopt);
+        const auto selection = pickerSelectionFor(pickerColor(index), std::nullopt);
         ASSERT_TRUE(selection.has_value());
         EXPECT_LE(*selection, index);
-        EXPECT_EQ(PickerColor(*selection), PickerColor(index));
+        EXPECT_EQ(pickerColor(*selection), pickerColor(index));
     }
 }
 

@@ -12,9 +12,9 @@ using namespace Qt::StringLiterals;
 
 TEST(ImageTest, NamesTheTwiceScaleVariant)
 {
-    EXPECT_EQ(AtTwoXPath(u":/img/sextant.png"_s), u":/img/sextant@2x.png"_s);
-    EXPECT_EQ(AtTwoXPath(u"/tmp/a.b/help.png"_s), u"/tmp/a.b/help@2x.png"_s);
-    EXPECT_EQ(AtTwoXPath(u"icon"_s), u"icon@2x"_s);
+    EXPECT_EQ(atTwoXPath(u":/img/sextant.png"_s), u":/img/sextant@2x.png"_s);
+    EXPECT_EQ(atTwoXPath(u"/tmp/a.b/help.png"_s), u"/tmp/a.b/help@2x.png"_s);
+    EXPECT_EQ(atTwoXPath(u"icon"_s), u"icon@2x"_s);
 }
 
 class ImageFileTest : public ::testing::Test {

@@ -39,7 +39,7 @@ TEST(MarkPlacementTest, MarksTakeTheFirstPlaceTheTextsLeaveAndShrinkOnlyAsFarAsT
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<MarkPlace> place = PlaceMarkRow(inside, c.texts, c.row, 0);
+        const std::optional<MarkPlace> place = placeMarkRow(inside, c.texts, c.row, 0);
         ASSERT_EQ(place.has_value(), c.expected.has_value());
         if (!place)
             continue;
@@ -54,7 +54,7 @@ TEST(MarkPlacementTest, MarksTakeTheFirstPlaceTheTextsLeaveAndShrinkOnlyAsFarAsT
 TEST(MarkPlacementTest, ClearanceKeepsMarksOffTheInk)
 {
     const std::vector<QRectF> number = {{0, 0, 30, 26}};
-    const std::optional<MarkPlace> place = PlaceMarkRow({0, 0, 48, 60}, number, {2, 8, 3}, 1);
+    const std::optional<MarkPlace> place = placeMarkRow({0, 0, 48, 60}, number, {2, 8, 3}, 1);
     ASSERT_TRUE(place.has_value());
     EXPECT_EQ(place->rect, QRectF(0, 52, 18, 8));
 }

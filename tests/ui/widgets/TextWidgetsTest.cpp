@@ -45,7 +45,7 @@ TEST(TextTest, RepaintsOnlyWhenAValueChanges)
 }
 
 // The box around the dark pixels a text painted.
-QRect InkBounds(QWidget& widget)
+QRect inkBounds(QWidget& widget)
 {
     const QImage image = widget.grab().toImage();
     QRect ink;
@@ -61,7 +61,7 @@ QRect InkBounds(QWidget& widget)
 
 int InkHeight(QWidget& widget)
 {
-    return InkBounds(widget).height();
+    return inkBounds(widget).height();
 }
 
 TEST(TextTest, AlignsInsideTheAreaItsMarginsLeave)
@@ -88,7 +88,7 @@ TEST(TextTest, AlignsInsideTheAreaItsMarginsLeave)
         text.setFontSize(12.0f);
         text.setAlign(c.horizontal, c.vertical);
         text.setMargins(c.margins);
-        const QRect ink = InkBounds(text);
+        const QRect ink = inkBounds(text);
         ASSERT_FALSE(ink.isEmpty());
         EXPECT_TRUE(c.inkWithin.contains(ink))
             << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
