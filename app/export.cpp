@@ -30,7 +30,6 @@
 #include "translations/Translations.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
@@ -142,23 +141,15 @@ SavedProfile LoadProfile(const std::filesystem::path& settingsPath, const Export
     return saved;
 }
 
-records::Moment Now()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate date = now.date();
-    const QTime time = now.time();
-    return {CivilDate{date.year(), date.month(), date.day()}, time.hour(), time.minute(), time.second()};
-}
-
 // Opens the records as the window does, migrations and the day's backup included, and says
 // a backup that could not be made. Records set aside after damage are refused until the
 // user restores a backup or starts afresh in the window: an export of the new, empty file
 // would replace the user's last good copy. Records written by a later version are refused
 // too; the caller then goes no further.
-std::optional<records::OpenedRecords> OpenRecordsFile(const std::filesystem::path& path)
+std::optional<records::OpenedRecords> OpenRecordsFile(const std::filesystem::path& path, const Clock& clock)
 {
     try {
-        records::OpenedRecords opened = records::OpenRecords(path, Now());
+        records::OpenedRecords opened = records::OpenRecords(path, clock.LocalTime());
         if (!opened.report.backupProblem.empty())
             Say(ProgramName,
                 QCoreApplication::translate("tenvik-export",
@@ -201,13 +192,13 @@ std::optional<records::OpenedRecords> OpenRecordsFile(const std::filesystem::pat
 }
 
 // Every entry, read without making anything: no records file, no entries.
-std::optional<std::vector<records::Entry>> ReadEntries(const std::filesystem::path& settingsPath)
+std::optional<std::vector<records::Entry>> ReadEntries(const std::filesystem::path& settingsPath, const Clock& clock)
 {
     const std::filesystem::path path = records::RecordsPathBeside(settingsPath);
     std::error_code error;
     if (std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found)
         return std::vector<records::Entry>{};
-    auto opened = OpenRecordsFile(path);
+    auto opened = OpenRecordsFile(path, clock);
     if (!opened)
         return std::nullopt;
     try {
@@ -275,7 +266,7 @@ int Publish(const ExportCommand& command, const UserProfile& profile, const QStr
 }
 #endif
 
-int Export(const ExportCommand& command, const QString& language)
+int Export(const ExportCommand& command, const QString& language, const Clock& clock)
 {
     const ExportRequest& request = command.request;
     // The calendar wrote the pay-period start in this locale's short date.
@@ -295,7 +286,7 @@ int Export(const ExportCommand& command, const QString& language)
 
     std::vector<records::Entry> entries;
     if (NeedsRecords(request)) {
-        auto read = ReadEntries(settingsPath);
+        auto read = ReadEntries(settingsPath, clock);
         if (!read)
             return ExitFailure;
         entries = std::move(*read);
@@ -361,7 +352,7 @@ int Export(const ExportCommand& command, const QString& language)
 
 // An entries CSV into the records: checked whole before the records are opened, so that
 // a wrong file makes no folder and no database.
-int Import(const ExportCommand& command)
+int Import(const ExportCommand& command, const Clock& clock)
 {
     const bool fromInput = command.importName == QLatin1StringView(StandardOutputName);
     const QString shown =
@@ -420,7 +411,7 @@ int Import(const ExportCommand& command)
     } catch (const std::exception& error) {
         return refuse(QString::fromLocal8Bit(error.what()));
     }
-    auto opened = OpenRecordsFile(path);
+    auto opened = OpenRecordsFile(path, clock);
     if (!opened)
         return ExitFailure;
     try {
@@ -468,5 +459,5 @@ int main(int argc, char* argv[])
     case ExportCommand::Action::Export:
         break;
     }
-    return command.request.importCsv ? Import(command) : Export(command, translations.language());
+    return command.request.importCsv ? Import(command, clock) : Export(command, translations.language(), clock);
 }

@@ -1,11 +1,12 @@
 #include "core/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
 namespace tenvik {
 
-CivilDate SystemClock::LocalDate() const
+ClockReading SystemClock::LocalTime() const
 {
     // localtime_r rather than std::chrono::current_zone: GCC 12's libstdc++ has no
     // time-zone database. Windows has the same call as localtime_s, arguments swapped.
@@ -17,12 +18,21 @@ CivilDate SystemClock::LocalDate() const
     const bool converted = localtime_r(&now, &local) != nullptr;
 #endif
     if (now != static_cast<std::time_t>(-1) && converted)
-        return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+        return {{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday},
+                local.tm_hour,
+                local.tm_min,
+                std::min(local.tm_sec, 59)};
 
-    // The C library could not convert the time: the UTC date is the nearest answer.
-    const std::chrono::year_month_day utc{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
-    return {static_cast<int>(utc.year()), static_cast<int>(static_cast<unsigned>(utc.month())),
-            static_cast<int>(static_cast<unsigned>(utc.day()))};
+    // The C library could not convert the time: UTC is the nearest answer.
+    const auto utcNow = std::chrono::system_clock::now();
+    const auto utcDay = std::chrono::floor<std::chrono::days>(utcNow);
+    const std::chrono::year_month_day utc{utcDay};
+    const std::chrono::hh_mm_ss time{std::chrono::floor<std::chrono::seconds>(utcNow - utcDay)};
+    return {{static_cast<int>(utc.year()), static_cast<int>(static_cast<unsigned>(utc.month())),
+             static_cast<int>(static_cast<unsigned>(utc.day()))},
+            static_cast<int>(time.hours().count()),
+            static_cast<int>(time.minutes().count()),
+            static_cast<int>(time.seconds().count())};
 }
 
 DayNumber TodayDate(const Clock& clock)

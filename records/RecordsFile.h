@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "core/DayNumber.h"
 #include "records/EntryStore.h"
 
@@ -19,12 +20,7 @@ inline constexpr std::size_t BackupsKept = 10;
 
 // A moment of the local clock, handed in so that tests pin it: the day names the daily
 // backup, the whole moment a damaged file set aside.
-struct Moment {
-    CivilDate date;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
+using Moment = ClockReading;
 
 // The database's path for a settings file's path: the same folder.
 std::filesystem::path RecordsPathBeside(const std::filesystem::path& settingsFile);

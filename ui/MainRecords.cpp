@@ -18,7 +18,6 @@
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QSpinBox>
-#include <QTime>
 
 #include <exception>
 
@@ -41,12 +40,6 @@ QString fileNameText(const std::filesystem::path& path)
 // Long enough to read: the user did not ask for this one.
 constexpr std::chrono::milliseconds BackupNoticeDuration{12000};
 
-records::Moment Now(const Clock& clock)
-{
-    const QTime time = QTime::currentTime();
-    return {clock.LocalDate(), time.hour(), time.minute(), time.second()};
-}
-
 } // namespace
 
 records::EntryStore* TMainForm::recordsStore()
@@ -57,7 +50,7 @@ records::EntryStore* TMainForm::recordsStore()
     records::OpenedRecords opened;
     try {
         std::filesystem::create_directories(path.parent_path());
-        opened = records::OpenRecords(path, Now(*m_state.TheClock));
+        opened = records::OpenRecords(path, m_state.TheClock->LocalTime());
     } catch (const std::exception& error) {
         //: %1 the records file, %2 why it could not be opened
         reportError(tr("Your records in %1 could not be opened: %2").arg(nativePath(path), FromStd(error.what())));
@@ -146,7 +139,7 @@ void TMainForm::readShownEntries()
         std::error_code error;
         if (!std::filesystem::exists(path, error))
             return;
-        records::SoundRecords found = records::OpenRecordsIfSound(path, Now(*m_state.TheClock));
+        records::SoundRecords found = records::OpenRecordsIfSound(path, m_state.TheClock->LocalTime());
         sayBackupProblem(found.backupProblem);
         if (!found.store) {
             m_recordsUnreadable = true;

@@ -21,6 +21,19 @@ TEST(Clock, TodayIsTheClocksDateAsAWholeDay)
     EXPECT_EQ(TodayDate(clock), 0);
 }
 
+// A pinned clock stands at midnight until it is given a time; a new day keeps the time.
+TEST(Clock, FixedClockKeepsTheTimeItIsGiven)
+{
+    FixedClock clock({2026, 3, 8}, 1, 59, 30);
+    EXPECT_EQ(clock.LocalTime().hour, 1);
+    clock.SetToday({2026, 3, 9});
+    const ClockReading now = clock.LocalTime();
+    EXPECT_EQ(EncodeDate(now.date), EncodeDate(2026, 3, 9));
+    EXPECT_EQ(now.minute, 59);
+    EXPECT_EQ(now.second, 30);
+    EXPECT_EQ(FixedClock({2026, 3, 8}).LocalTime().hour, 0);
+}
+
 // The local date lies within a day of the UTC date, whatever the time zone; a year or
 // month taken from the C library without its offset (1900, 1) would be far off.
 TEST(Clock, SystemClockGivesTheDateOfTheSystemsTime)
@@ -31,9 +44,13 @@ TEST(Clock, SystemClockGivesTheDateOfTheSystemsTime)
                           static_cast<int>(static_cast<unsigned>(utc.day())));
     };
     const DayNumber before = utcToday();
-    const CivilDate today = SystemClock{}.LocalDate();
+    const ClockReading now = SystemClock{}.LocalTime();
+    const CivilDate today = now.date;
     const DayNumber after = utcToday();
 
+    EXPECT_TRUE(now.hour >= 0 && now.hour < 24) << now.hour;
+    EXPECT_TRUE(now.minute >= 0 && now.minute < 60) << now.minute;
+    EXPECT_TRUE(now.second >= 0 && now.second < 60) << now.second;
     ASSERT_TRUE(TryEncodeDate(today.year, today.month, today.day).has_value());
     EXPECT_GE(EncodeDate(today), before - 1);
     EXPECT_LE(EncodeDate(today), after + 1);
