@@ -1,43 +1,13 @@
 #include "app/ExportRecords.h"
 
 #include "bridge/QtText.h"
+#include "translations/EntryWords.h"
 
 #include <QCoreApplication>
 
 namespace tenvik {
-namespace {
 
 using records::Entry;
-
-QString EntryProblemText(records::EntryProblemKind kind)
-{
-    using records::EntryProblemKind;
-    switch (kind) {
-    case EntryProblemKind::HoursOutOfRange:
-        return QCoreApplication::translate("tenvik-export", "the hours are outside 0 to 48");
-    case EntryProblemKind::DayOutOfRange:
-        return QCoreApplication::translate("tenvik-export", "the date is outside 1901-01-01 to 2060-12-31");
-    case EntryProblemKind::ControlCharacter:
-        return QCoreApplication::translate("tenvik-export",
-                                           "the text holds a tab, a line break or another control character");
-    case EntryProblemKind::InvalidText:
-        return QCoreApplication::translate("tenvik-export", "the text is not UTF-8");
-    case EntryProblemKind::TextTooLong:
-        return QCoreApplication::translate("tenvik-export", "the text is too long");
-    case EntryProblemKind::MissingColleague:
-        return QCoreApplication::translate("tenvik-export", "a trade needs a colleague's name");
-    case EntryProblemKind::EmptyNote:
-        return QCoreApplication::translate("tenvik-export", "a note needs a text");
-    case EntryProblemKind::PaysBackUnknown:
-        return QCoreApplication::translate("tenvik-export", "it names no trade of the file");
-    case EntryProblemKind::PaysBackMismatch:
-    case EntryProblemKind::NoSuchEntry:
-        break;
-    }
-    return QCoreApplication::translate("tenvik-export", "it names a trade it cannot pay back");
-}
-
-} // namespace
 
 std::vector<records::PayPeriodTotals> PayPeriodsFor(const ExportRequest& request, std::span<const Entry> entries,
                                                     const UserProfile& profile, records::Hours shiftLength)

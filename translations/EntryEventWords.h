@@ -2,7 +2,6 @@
 
 #include "export/CalendarEvents.h"
 #include "records/Entry.h"
-#include "records/Hours.h"
 
 #include <QString>
 
@@ -17,8 +16,5 @@ namespace tenvik {
 // or remark as the description.
 std::vector<EntryEventText> EntryEventTexts(std::span<const records::Entry> entries);
 QString EntryEventCategory();
-
-// Hours as every text of the programs writes them ("7.5"), in the window as in the files.
-QString HoursText(records::Hours hours);
 
 } // namespace tenvik

@@ -2,6 +2,139 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Entries</name>
+    <message>
+        <source>Overtime</source>
+        <translation>Überstunden</translation>
+    </message>
+    <message>
+        <source>Callback</source>
+        <translation>Alarmierung</translation>
+    </message>
+    <message>
+        <source>Vacation</source>
+        <translation>Urlaub</translation>
+    </message>
+    <message>
+        <source>Sick leave</source>
+        <translation>Krankheit</translation>
+    </message>
+    <message>
+        <source>Compensatory time</source>
+        <translation>Freizeitausgleich</translation>
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation>Feiertag</translation>
+    </message>
+    <message>
+        <source>Other leave</source>
+        <translation>Sonstige Abwesenheit</translation>
+    </message>
+    <message>
+        <source>I worked for %1: %2 h</source>
+        <translation>Ich habe für %1 gearbeitet: %2 h</translation>
+    </message>
+    <message>
+        <source>%1 worked for me: %2 h</source>
+        <extracomment>A trade: %1 the colleague, %2 the hours (&quot;24&quot;)</extracomment>
+        <translation>%1 hat für mich gearbeitet: %2 h</translation>
+    </message>
+    <message>
+        <source> (pays back)</source>
+        <translation> (gleicht aus)</translation>
+    </message>
+    <message>
+        <source>%1: %2 h</source>
+        <extracomment>Leave: %1 its kind (&quot;Vacation&quot;), %2 the hours</extracomment>
+        <translation>%1: %2 h</translation>
+    </message>
+    <message>
+        <source>%1: %2 h, paid</source>
+        <translation>%1: %2 h, bezahlt</translation>
+    </message>
+    <message>
+        <source>%1: %2 h, banked</source>
+        <extracomment>Extra hours: %1 &quot;Overtime&quot; or &quot;Callback&quot;, %2 the hours</extracomment>
+        <translation>%1: %2 h, gutgeschrieben</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Notiz: %1</translation>
+    </message>
+    <message>
+        <source>Worked for %1 (%2 h)</source>
+        <translation>Für %1 gearbeitet (%2 Std.)</translation>
+    </message>
+    <message>
+        <source>%1 worked for me (%2 h)</source>
+        <extracomment>A calendar event&apos;s title: %1 the colleague, %2 the hours (&quot;24&quot;)</extracomment>
+        <translation>%1 hat für mich gearbeitet (%2 Std.)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 h)</source>
+        <extracomment>A calendar event&apos;s title: %1 the kind of leave (&quot;Vacation&quot;), %2 the hours</extracomment>
+        <translation>%1 (%2 Std.)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 h, %3)</source>
+        <extracomment>A calendar event&apos;s title: %1 &quot;Overtime&quot; or &quot;Callback&quot;, %2 the hours, %3 &quot;paid&quot; or &quot;banked&quot;</extracomment>
+        <translation>%1 (%2 Std., %3)</translation>
+    </message>
+    <message>
+        <source>paid</source>
+        <translation>ausbezahlt</translation>
+    </message>
+    <message>
+        <source>banked</source>
+        <translation>angespart</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>The hours must be from 0 to 48.</source>
+        <translation>Die Stunden müssen zwischen 0 und 48 liegen.</translation>
+    </message>
+    <message>
+        <source>Entries can be kept for the years 1901 to 2060 only.</source>
+        <translation>Einträge sind nur für die Jahre 1901 bis 2060 möglich.</translation>
+    </message>
+    <message>
+        <source>The text may not hold tabs, line breaks or other control characters.</source>
+        <translation>Der Text darf keine Tabulatoren, Zeilenumbrüche oder andere Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>The text holds characters that cannot be stored.</source>
+        <translation>Der Text enthält Zeichen, die nicht gespeichert werden können.</translation>
+    </message>
+    <message>
+        <source>The text is too long.</source>
+        <translation>Der Text ist zu lang.</translation>
+    </message>
+    <message>
+        <source>A trade needs the colleague&apos;s name.</source>
+        <translation>Ein Schichttausch braucht den Namen der Kollegin oder des Kollegen.</translation>
+    </message>
+    <message>
+        <source>A note needs some text.</source>
+        <translation>Eine Notiz braucht Text.</translation>
+    </message>
+    <message>
+        <source>The trade it pays back cannot be found.</source>
+        <translation>Der Tausch, den er ausgleicht, ist nicht zu finden.</translation>
+    </message>
+    <message>
+        <source>A trade can only pay back an earlier trade the other way round with the same colleague.</source>
+        <translation>Ein Tausch kann nur einen früheren Tausch in umgekehrter Richtung mit derselben Person ausgleichen.</translation>
+    </message>
+    <message>
+        <source>The entry is no longer there.</source>
+        <translation>Der Eintrag ist nicht mehr vorhanden.</translation>
+    </message>
+</context>
+<context>
     <name>HelpPicture</name>
     <message>
         <source>A platoon on duty: the day number in the A colour</source>
@@ -442,94 +575,6 @@ nichts und endet mit 1.
         <translation>--import-csv liest Einträge ein; rufen Sie es allein auf und schreiben Sie danach Dateien</translation>
     </message>
     <message>
-        <source>Vacation</source>
-        <translation>Urlaub</translation>
-    </message>
-    <message>
-        <source>Sick leave</source>
-        <translation>Krankheit</translation>
-    </message>
-    <message>
-        <source>Compensatory time</source>
-        <translation>Freizeitausgleich</translation>
-    </message>
-    <message>
-        <source>Holiday</source>
-        <translation>Feiertag</translation>
-    </message>
-    <message>
-        <source>Other leave</source>
-        <translation>Sonstige Abwesenheit</translation>
-    </message>
-    <message>
-        <source>Worked for %1 (%2 h)</source>
-        <translation>Für %1 gearbeitet (%2 Std.)</translation>
-    </message>
-    <message>
-        <source>%1 worked for me (%2 h)</source>
-        <translation>%1 hat für mich gearbeitet (%2 Std.)</translation>
-    </message>
-    <message>
-        <source>%1 (%2 h)</source>
-        <translation>%1 (%2 Std.)</translation>
-    </message>
-    <message>
-        <source>Overtime</source>
-        <translation>Überstunden</translation>
-    </message>
-    <message>
-        <source>Callback</source>
-        <translation>Alarmierung</translation>
-    </message>
-    <message>
-        <source>paid</source>
-        <translation>ausbezahlt</translation>
-    </message>
-    <message>
-        <source>banked</source>
-        <translation>angespart</translation>
-    </message>
-    <message>
-        <source>%1 (%2 h, %3)</source>
-        <translation>%1 (%2 Std., %3)</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Notiz</translation>
-    </message>
-    <message>
-        <source>the hours are outside 0 to 48</source>
-        <translation>die Stunden liegen nicht zwischen 0 und 48</translation>
-    </message>
-    <message>
-        <source>the date is outside 1901-01-01 to 2060-12-31</source>
-        <translation>das Datum liegt nicht zwischen 1901-01-01 und 2060-12-31</translation>
-    </message>
-    <message>
-        <source>the text holds a tab, a line break or another control character</source>
-        <translation>der Text enthält einen Tabulator, einen Zeilenumbruch oder ein anderes Steuerzeichen</translation>
-    </message>
-    <message>
-        <source>the text is not UTF-8</source>
-        <translation>der Text ist kein UTF-8</translation>
-    </message>
-    <message>
-        <source>the text is too long</source>
-        <translation>der Text ist zu lang</translation>
-    </message>
-    <message>
-        <source>a trade needs a colleague&apos;s name</source>
-        <translation>ein Tausch braucht den Namen eines Kollegen</translation>
-    </message>
-    <message>
-        <source>a note needs a text</source>
-        <translation>eine Notiz braucht einen Text</translation>
-    </message>
-    <message>
-        <source>it names a trade it cannot pay back</source>
-        <translation>sie nennt einen Tausch, den sie nicht ausgleichen kann</translation>
-    </message>
-    <message>
         <source>My entries</source>
         <translation>Meine Einträge</translation>
     </message>
@@ -903,10 +948,6 @@ gelesen oder geschrieben).
     <message>
         <source>your records %1 were damaged and have been set aside as %2; the newest sound backup is %3: open Tenvik to restore it</source>
         <translation>Ihre Aufzeichnungen %1 waren beschädigt und wurden als %2 beiseitegelegt; die neueste intakte Sicherung ist %3: öffnen Sie Tenvik, um sie wiederherzustellen</translation>
-    </message>
-    <message>
-        <source>it names no trade of the file</source>
-        <translation>sie nennt keinen Tausch der Datei</translation>
     </message>
     <message>
         <source>it is a link to %1 that --publish did not make, so another site may be served from it; remove the link yourself or publish to another name</source>
@@ -1516,101 +1557,6 @@ gelesen oder geschrieben).
 </context>
 <context>
     <name>tenvik::DayEntriesDialog</name>
-    <message>
-        <source>Vacation</source>
-        <translation>Urlaub</translation>
-    </message>
-    <message>
-        <source>Sick leave</source>
-        <translation>Krankheit</translation>
-    </message>
-    <message>
-        <source>Compensatory time</source>
-        <translation>Freizeitausgleich</translation>
-    </message>
-    <message>
-        <source>Holiday</source>
-        <translation>Feiertag</translation>
-    </message>
-    <message>
-        <source>Other leave</source>
-        <translation>Sonstige Abwesenheit</translation>
-    </message>
-    <message>
-        <source>Overtime</source>
-        <translation>Überstunden</translation>
-    </message>
-    <message>
-        <source>Callback</source>
-        <translation>Rückruf</translation>
-    </message>
-    <message>
-        <source>I worked for %1: %2 h</source>
-        <translation>Ich habe für %1 gearbeitet: %2 h</translation>
-    </message>
-    <message>
-        <source>%1 worked for me: %2 h</source>
-        <extracomment>A trade: %1 the colleague, %2 the hours (&quot;24&quot;)</extracomment>
-        <translation>%1 hat für mich gearbeitet: %2 h</translation>
-    </message>
-    <message>
-        <source> (pays back)</source>
-        <translation> (gleicht aus)</translation>
-    </message>
-    <message>
-        <source>%1: %2 h</source>
-        <extracomment>Leave: %1 its kind (&quot;Vacation&quot;), %2 the hours</extracomment>
-        <translation>%1: %2 h</translation>
-    </message>
-    <message>
-        <source>%1: %2 h, paid</source>
-        <translation>%1: %2 h, bezahlt</translation>
-    </message>
-    <message>
-        <source>%1: %2 h, banked</source>
-        <extracomment>Extra hours: %1 &quot;Overtime&quot; or &quot;Callback&quot;, %2 the hours</extracomment>
-        <translation>%1: %2 h, gutgeschrieben</translation>
-    </message>
-    <message>
-        <source>Note: %1</source>
-        <translation>Notiz: %1</translation>
-    </message>
-    <message>
-        <source>The hours must be from 0 to 48.</source>
-        <translation>Die Stunden müssen zwischen 0 und 48 liegen.</translation>
-    </message>
-    <message>
-        <source>Entries can be kept for the years 1901 to 2060 only.</source>
-        <translation>Einträge sind nur für die Jahre 1901 bis 2060 möglich.</translation>
-    </message>
-    <message>
-        <source>The text may not hold tabs, line breaks or other control characters.</source>
-        <translation>Der Text darf keine Tabulatoren, Zeilenumbrüche oder andere Steuerzeichen enthalten.</translation>
-    </message>
-    <message>
-        <source>The text holds characters that cannot be stored.</source>
-        <translation>Der Text enthält Zeichen, die nicht gespeichert werden können.</translation>
-    </message>
-    <message>
-        <source>The text is too long.</source>
-        <translation>Der Text ist zu lang.</translation>
-    </message>
-    <message>
-        <source>A trade needs the colleague&apos;s name.</source>
-        <translation>Ein Schichttausch braucht den Namen der Kollegin oder des Kollegen.</translation>
-    </message>
-    <message>
-        <source>A note needs some text.</source>
-        <translation>Eine Notiz braucht Text.</translation>
-    </message>
-    <message>
-        <source>A trade can only pay back an earlier trade the other way round with the same colleague.</source>
-        <translation>Ein Tausch kann nur einen früheren Tausch in umgekehrter Richtung mit derselben Person ausgleichen.</translation>
-    </message>
-    <message>
-        <source>The entry is no longer there.</source>
-        <translation>Der Eintrag ist nicht mehr vorhanden.</translation>
-    </message>
     <message>
         <source>Entries for %1</source>
         <extracomment>The title of the day&apos;s entries; %1 the date</extracomment>

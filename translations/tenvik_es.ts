@@ -2,6 +2,139 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Entries</name>
+    <message>
+        <source>Overtime</source>
+        <translation>Horas extra</translation>
+    </message>
+    <message>
+        <source>Callback</source>
+        <translation>Llamado al servicio</translation>
+    </message>
+    <message>
+        <source>Vacation</source>
+        <translation>Vacaciones</translation>
+    </message>
+    <message>
+        <source>Sick leave</source>
+        <translation>Licencia por enfermedad</translation>
+    </message>
+    <message>
+        <source>Compensatory time</source>
+        <translation>Tiempo compensatorio</translation>
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation>Feriado</translation>
+    </message>
+    <message>
+        <source>Other leave</source>
+        <translation>Otro permiso</translation>
+    </message>
+    <message>
+        <source>I worked for %1: %2 h</source>
+        <translation>Trabajé por %1: %2 h</translation>
+    </message>
+    <message>
+        <source>%1 worked for me: %2 h</source>
+        <extracomment>A trade: %1 the colleague, %2 the hours (&quot;24&quot;)</extracomment>
+        <translation>%1 trabajó por mí: %2 h</translation>
+    </message>
+    <message>
+        <source> (pays back)</source>
+        <translation> (devuelve)</translation>
+    </message>
+    <message>
+        <source>%1: %2 h</source>
+        <extracomment>Leave: %1 its kind (&quot;Vacation&quot;), %2 the hours</extracomment>
+        <translation>%1: %2 h</translation>
+    </message>
+    <message>
+        <source>%1: %2 h, paid</source>
+        <translation>%1: %2 h, pagadas</translation>
+    </message>
+    <message>
+        <source>%1: %2 h, banked</source>
+        <extracomment>Extra hours: %1 &quot;Overtime&quot; or &quot;Callback&quot;, %2 the hours</extracomment>
+        <translation>%1: %2 h, acumuladas</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Nota: %1</translation>
+    </message>
+    <message>
+        <source>Worked for %1 (%2 h)</source>
+        <translation>Trabajé por %1 (%2 h)</translation>
+    </message>
+    <message>
+        <source>%1 worked for me (%2 h)</source>
+        <extracomment>A calendar event&apos;s title: %1 the colleague, %2 the hours (&quot;24&quot;)</extracomment>
+        <translation>%1 trabajó por mí (%2 h)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 h)</source>
+        <extracomment>A calendar event&apos;s title: %1 the kind of leave (&quot;Vacation&quot;), %2 the hours</extracomment>
+        <translation>%1 (%2 h)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 h, %3)</source>
+        <extracomment>A calendar event&apos;s title: %1 &quot;Overtime&quot; or &quot;Callback&quot;, %2 the hours, %3 &quot;paid&quot; or &quot;banked&quot;</extracomment>
+        <translation>%1 (%2 h, %3)</translation>
+    </message>
+    <message>
+        <source>paid</source>
+        <translation>pagadas</translation>
+    </message>
+    <message>
+        <source>banked</source>
+        <translation>acumuladas</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>The hours must be from 0 to 48.</source>
+        <translation>Las horas deben estar entre 0 y 48.</translation>
+    </message>
+    <message>
+        <source>Entries can be kept for the years 1901 to 2060 only.</source>
+        <translation>Solo se pueden guardar anotaciones de los años 1901 a 2060.</translation>
+    </message>
+    <message>
+        <source>The text may not hold tabs, line breaks or other control characters.</source>
+        <translation>El texto no puede contener tabulaciones, saltos de línea ni otros caracteres de control.</translation>
+    </message>
+    <message>
+        <source>The text holds characters that cannot be stored.</source>
+        <translation>El texto contiene caracteres que no se pueden guardar.</translation>
+    </message>
+    <message>
+        <source>The text is too long.</source>
+        <translation>El texto es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>A trade needs the colleague&apos;s name.</source>
+        <translation>Un cambio de turno necesita el nombre del compañero.</translation>
+    </message>
+    <message>
+        <source>A note needs some text.</source>
+        <translation>Una nota necesita algún texto.</translation>
+    </message>
+    <message>
+        <source>The trade it pays back cannot be found.</source>
+        <translation>No se encuentra el cambio de turno que devuelve.</translation>
+    </message>
+    <message>
+        <source>A trade can only pay back an earlier trade the other way round with the same colleague.</source>
+        <translation>Un cambio solo puede devolver un cambio anterior en sentido contrario con el mismo compañero.</translation>
+    </message>
+    <message>
+        <source>The entry is no longer there.</source>
+        <translation>La anotación ya no existe.</translation>
+    </message>
+</context>
+<context>
     <name>HelpPicture</name>
     <message>
         <source>A platoon on duty: the day number in the A colour</source>
@@ -441,94 +574,6 @@ rechazada no cambia nada y termina con 1.
         <translation>--import-csv lee entradas; ejecútelo solo y después escriba archivos</translation>
     </message>
     <message>
-        <source>Vacation</source>
-        <translation>Vacaciones</translation>
-    </message>
-    <message>
-        <source>Sick leave</source>
-        <translation>Licencia por enfermedad</translation>
-    </message>
-    <message>
-        <source>Compensatory time</source>
-        <translation>Tiempo compensatorio</translation>
-    </message>
-    <message>
-        <source>Holiday</source>
-        <translation>Feriado</translation>
-    </message>
-    <message>
-        <source>Other leave</source>
-        <translation>Otro permiso</translation>
-    </message>
-    <message>
-        <source>Worked for %1 (%2 h)</source>
-        <translation>Trabajé por %1 (%2 h)</translation>
-    </message>
-    <message>
-        <source>%1 worked for me (%2 h)</source>
-        <translation>%1 trabajó por mí (%2 h)</translation>
-    </message>
-    <message>
-        <source>%1 (%2 h)</source>
-        <translation>%1 (%2 h)</translation>
-    </message>
-    <message>
-        <source>Overtime</source>
-        <translation>Horas extra</translation>
-    </message>
-    <message>
-        <source>Callback</source>
-        <translation>Llamado al servicio</translation>
-    </message>
-    <message>
-        <source>paid</source>
-        <translation>pagadas</translation>
-    </message>
-    <message>
-        <source>banked</source>
-        <translation>acumuladas</translation>
-    </message>
-    <message>
-        <source>%1 (%2 h, %3)</source>
-        <translation>%1 (%2 h, %3)</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Nota</translation>
-    </message>
-    <message>
-        <source>the hours are outside 0 to 48</source>
-        <translation>las horas están fuera de 0 a 48</translation>
-    </message>
-    <message>
-        <source>the date is outside 1901-01-01 to 2060-12-31</source>
-        <translation>la fecha está fuera de 1901-01-01 a 2060-12-31</translation>
-    </message>
-    <message>
-        <source>the text holds a tab, a line break or another control character</source>
-        <translation>el texto contiene un tabulador, un salto de línea u otro carácter de control</translation>
-    </message>
-    <message>
-        <source>the text is not UTF-8</source>
-        <translation>el texto no es UTF-8</translation>
-    </message>
-    <message>
-        <source>the text is too long</source>
-        <translation>el texto es demasiado largo</translation>
-    </message>
-    <message>
-        <source>a trade needs a colleague&apos;s name</source>
-        <translation>un cambio de turno necesita el nombre de un compañero</translation>
-    </message>
-    <message>
-        <source>a note needs a text</source>
-        <translation>una nota necesita un texto</translation>
-    </message>
-    <message>
-        <source>it names a trade it cannot pay back</source>
-        <translation>nombra un cambio de turno que no puede saldar</translation>
-    </message>
-    <message>
         <source>My entries</source>
         <translation>Mis entradas</translation>
     </message>
@@ -900,10 +945,6 @@ Estado de salida: 0 si se escribió todo, 1 si no se pudo escribir un archivo,
     <message>
         <source>your records %1 were damaged and have been set aside as %2; the newest sound backup is %3: open Tenvik to restore it</source>
         <translation>sus registros %1 estaban dañados y se han apartado como %2; la copia de seguridad intacta más reciente es %3: abra Tenvik para restaurarla</translation>
-    </message>
-    <message>
-        <source>it names no trade of the file</source>
-        <translation>no nombra ningún cambio de turno del archivo</translation>
     </message>
     <message>
         <source>it is a link to %1 that --publish did not make, so another site may be served from it; remove the link yourself or publish to another name</source>
@@ -1513,101 +1554,6 @@ Estado de salida: 0 si se escribió todo, 1 si no se pudo escribir un archivo,
 </context>
 <context>
     <name>tenvik::DayEntriesDialog</name>
-    <message>
-        <source>Vacation</source>
-        <translation>Vacaciones</translation>
-    </message>
-    <message>
-        <source>Sick leave</source>
-        <translation>Baja por enfermedad</translation>
-    </message>
-    <message>
-        <source>Compensatory time</source>
-        <translation>Tiempo compensatorio</translation>
-    </message>
-    <message>
-        <source>Holiday</source>
-        <translation>Día festivo</translation>
-    </message>
-    <message>
-        <source>Other leave</source>
-        <translation>Otro permiso</translation>
-    </message>
-    <message>
-        <source>Overtime</source>
-        <translation>Horas extra</translation>
-    </message>
-    <message>
-        <source>Callback</source>
-        <translation>Llamada al servicio</translation>
-    </message>
-    <message>
-        <source>I worked for %1: %2 h</source>
-        <translation>Trabajé por %1: %2 h</translation>
-    </message>
-    <message>
-        <source>%1 worked for me: %2 h</source>
-        <extracomment>A trade: %1 the colleague, %2 the hours (&quot;24&quot;)</extracomment>
-        <translation>%1 trabajó por mí: %2 h</translation>
-    </message>
-    <message>
-        <source> (pays back)</source>
-        <translation> (devuelve)</translation>
-    </message>
-    <message>
-        <source>%1: %2 h</source>
-        <extracomment>Leave: %1 its kind (&quot;Vacation&quot;), %2 the hours</extracomment>
-        <translation>%1: %2 h</translation>
-    </message>
-    <message>
-        <source>%1: %2 h, paid</source>
-        <translation>%1: %2 h, pagadas</translation>
-    </message>
-    <message>
-        <source>%1: %2 h, banked</source>
-        <extracomment>Extra hours: %1 &quot;Overtime&quot; or &quot;Callback&quot;, %2 the hours</extracomment>
-        <translation>%1: %2 h, acumuladas</translation>
-    </message>
-    <message>
-        <source>Note: %1</source>
-        <translation>Nota: %1</translation>
-    </message>
-    <message>
-        <source>The hours must be from 0 to 48.</source>
-        <translation>Las horas deben estar entre 0 y 48.</translation>
-    </message>
-    <message>
-        <source>Entries can be kept for the years 1901 to 2060 only.</source>
-        <translation>Solo se pueden guardar anotaciones de los años 1901 a 2060.</translation>
-    </message>
-    <message>
-        <source>The text may not hold tabs, line breaks or other control characters.</source>
-        <translation>El texto no puede contener tabulaciones, saltos de línea ni otros caracteres de control.</translation>
-    </message>
-    <message>
-        <source>The text holds characters that cannot be stored.</source>
-        <translation>El texto contiene caracteres que no se pueden guardar.</translation>
-    </message>
-    <message>
-        <source>The text is too long.</source>
-        <translation>El texto es demasiado largo.</translation>
-    </message>
-    <message>
-        <source>A trade needs the colleague&apos;s name.</source>
-        <translation>Un cambio de turno necesita el nombre del compañero.</translation>
-    </message>
-    <message>
-        <source>A note needs some text.</source>
-        <translation>Una nota necesita algún texto.</translation>
-    </message>
-    <message>
-        <source>A trade can only pay back an earlier trade the other way round with the same colleague.</source>
-        <translation>Un cambio solo puede devolver un cambio anterior en sentido contrario con el mismo compañero.</translation>
-    </message>
-    <message>
-        <source>The entry is no longer there.</source>
-        <translation>La anotación ya no existe.</translation>
-    </message>
     <message>
         <source>Entries for %1</source>
         <extracomment>The title of the day&apos;s entries; %1 the date</extracomment>

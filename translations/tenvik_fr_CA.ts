@@ -2,6 +2,139 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_CA">
 <context>
+    <name>Entries</name>
+    <message>
+        <source>Overtime</source>
+        <translation>Heures supplémentaires</translation>
+    </message>
+    <message>
+        <source>Callback</source>
+        <translation>Rappel au travail</translation>
+    </message>
+    <message>
+        <source>Vacation</source>
+        <translation>Vacances</translation>
+    </message>
+    <message>
+        <source>Sick leave</source>
+        <translation>Congé de maladie</translation>
+    </message>
+    <message>
+        <source>Compensatory time</source>
+        <translation>Congé compensatoire</translation>
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation>Jour férié</translation>
+    </message>
+    <message>
+        <source>Other leave</source>
+        <translation>Autre congé</translation>
+    </message>
+    <message>
+        <source>I worked for %1: %2 h</source>
+        <translation>J&apos;ai travaillé pour %1&#xa0;: %2 h</translation>
+    </message>
+    <message>
+        <source>%1 worked for me: %2 h</source>
+        <extracomment>A trade: %1 the colleague, %2 the hours (&quot;24&quot;)</extracomment>
+        <translation>%1 a travaillé pour moi&#xa0;: %2 h</translation>
+    </message>
+    <message>
+        <source> (pays back)</source>
+        <translation> (rembourse)</translation>
+    </message>
+    <message>
+        <source>%1: %2 h</source>
+        <extracomment>Leave: %1 its kind (&quot;Vacation&quot;), %2 the hours</extracomment>
+        <translation>%1 : %2 h</translation>
+    </message>
+    <message>
+        <source>%1: %2 h, paid</source>
+        <translation>%1 : %2 h, payées</translation>
+    </message>
+    <message>
+        <source>%1: %2 h, banked</source>
+        <extracomment>Extra hours: %1 &quot;Overtime&quot; or &quot;Callback&quot;, %2 the hours</extracomment>
+        <translation>%1 : %2 h, mises en banque</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Note : %1</translation>
+    </message>
+    <message>
+        <source>Worked for %1 (%2 h)</source>
+        <translation>Travaillé pour %1 (%2 h)</translation>
+    </message>
+    <message>
+        <source>%1 worked for me (%2 h)</source>
+        <extracomment>A calendar event&apos;s title: %1 the colleague, %2 the hours (&quot;24&quot;)</extracomment>
+        <translation>%1 a travaillé pour moi (%2 h)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 h)</source>
+        <extracomment>A calendar event&apos;s title: %1 the kind of leave (&quot;Vacation&quot;), %2 the hours</extracomment>
+        <translation>%1 (%2 h)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 h, %3)</source>
+        <extracomment>A calendar event&apos;s title: %1 &quot;Overtime&quot; or &quot;Callback&quot;, %2 the hours, %3 &quot;paid&quot; or &quot;banked&quot;</extracomment>
+        <translation>%1 (%2 h, %3)</translation>
+    </message>
+    <message>
+        <source>paid</source>
+        <translation>payées</translation>
+    </message>
+    <message>
+        <source>banked</source>
+        <translation>accumulées</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>The hours must be from 0 to 48.</source>
+        <translation>Les heures doivent être de 0 à 48.</translation>
+    </message>
+    <message>
+        <source>Entries can be kept for the years 1901 to 2060 only.</source>
+        <translation>On ne peut garder des inscriptions que pour les années 1901 à 2060.</translation>
+    </message>
+    <message>
+        <source>The text may not hold tabs, line breaks or other control characters.</source>
+        <translation>Le texte ne peut contenir ni tabulations, ni sauts de ligne, ni autres caractères de contrôle.</translation>
+    </message>
+    <message>
+        <source>The text holds characters that cannot be stored.</source>
+        <translation>Le texte contient des caractères qui ne peuvent pas être enregistrés.</translation>
+    </message>
+    <message>
+        <source>The text is too long.</source>
+        <translation>Le texte est trop long.</translation>
+    </message>
+    <message>
+        <source>A trade needs the colleague&apos;s name.</source>
+        <translation>Un échange de quart a besoin du nom du collègue.</translation>
+    </message>
+    <message>
+        <source>A note needs some text.</source>
+        <translation>Une note a besoin d&apos;un texte.</translation>
+    </message>
+    <message>
+        <source>The trade it pays back cannot be found.</source>
+        <translation>L’échange qu’il rembourse est introuvable.</translation>
+    </message>
+    <message>
+        <source>A trade can only pay back an earlier trade the other way round with the same colleague.</source>
+        <translation>Un échange ne peut rembourser qu&apos;un échange antérieur en sens inverse avec le même collègue.</translation>
+    </message>
+    <message>
+        <source>The entry is no longer there.</source>
+        <translation>L&apos;inscription n&apos;existe plus.</translation>
+    </message>
+</context>
+<context>
     <name>HelpPicture</name>
     <message>
         <source>A platoon on duty: the day number in the A colour</source>
@@ -442,94 +575,6 @@ rien et se termine avec 1.
         <translation>--import-csv lit des inscriptions; lancez-le seul, puis écrivez les fichiers</translation>
     </message>
     <message>
-        <source>Vacation</source>
-        <translation>Vacances</translation>
-    </message>
-    <message>
-        <source>Sick leave</source>
-        <translation>Congé de maladie</translation>
-    </message>
-    <message>
-        <source>Compensatory time</source>
-        <translation>Congé compensatoire</translation>
-    </message>
-    <message>
-        <source>Holiday</source>
-        <translation>Jour férié</translation>
-    </message>
-    <message>
-        <source>Other leave</source>
-        <translation>Autre congé</translation>
-    </message>
-    <message>
-        <source>Worked for %1 (%2 h)</source>
-        <translation>Travaillé pour %1 (%2 h)</translation>
-    </message>
-    <message>
-        <source>%1 worked for me (%2 h)</source>
-        <translation>%1 a travaillé pour moi (%2 h)</translation>
-    </message>
-    <message>
-        <source>%1 (%2 h)</source>
-        <translation>%1 (%2 h)</translation>
-    </message>
-    <message>
-        <source>Overtime</source>
-        <translation>Heures supplémentaires</translation>
-    </message>
-    <message>
-        <source>Callback</source>
-        <translation>Rappel au travail</translation>
-    </message>
-    <message>
-        <source>paid</source>
-        <translation>payées</translation>
-    </message>
-    <message>
-        <source>banked</source>
-        <translation>accumulées</translation>
-    </message>
-    <message>
-        <source>%1 (%2 h, %3)</source>
-        <translation>%1 (%2 h, %3)</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>the hours are outside 0 to 48</source>
-        <translation>les heures ne sont pas entre 0 et 48</translation>
-    </message>
-    <message>
-        <source>the date is outside 1901-01-01 to 2060-12-31</source>
-        <translation>la date n&apos;est pas entre le 1901-01-01 et le 2060-12-31</translation>
-    </message>
-    <message>
-        <source>the text holds a tab, a line break or another control character</source>
-        <translation>le texte contient une tabulation, un saut de ligne ou un autre caractère de contrôle</translation>
-    </message>
-    <message>
-        <source>the text is not UTF-8</source>
-        <translation>le texte n&apos;est pas en UTF-8</translation>
-    </message>
-    <message>
-        <source>the text is too long</source>
-        <translation>le texte est trop long</translation>
-    </message>
-    <message>
-        <source>a trade needs a colleague&apos;s name</source>
-        <translation>un échange de quart demande le nom d&apos;un collègue</translation>
-    </message>
-    <message>
-        <source>a note needs a text</source>
-        <translation>une note demande un texte</translation>
-    </message>
-    <message>
-        <source>it names a trade it cannot pay back</source>
-        <translation>elle nomme un échange de quart qu&apos;elle ne peut pas rembourser</translation>
-    </message>
-    <message>
         <source>My entries</source>
         <translation>Mes inscriptions</translation>
     </message>
@@ -902,10 +947,6 @@ Code de sortie&#xa0;: 0 quand tout a été écrit, 1 quand un fichier n&apos;a p
     <message>
         <source>your records %1 were damaged and have been set aside as %2; the newest sound backup is %3: open Tenvik to restore it</source>
         <translation>vos registres %1 étaient endommagés et ont été mis de côté sous le nom %2; la sauvegarde intacte la plus récente est %3&#xa0;: ouvrez Tenvik pour la restaurer</translation>
-    </message>
-    <message>
-        <source>it names no trade of the file</source>
-        <translation>elle ne nomme aucun échange de quart du fichier</translation>
     </message>
     <message>
         <source>it is a link to %1 that --publish did not make, so another site may be served from it; remove the link yourself or publish to another name</source>
@@ -1515,101 +1556,6 @@ Code de sortie&#xa0;: 0 quand tout a été écrit, 1 quand un fichier n&apos;a p
 </context>
 <context>
     <name>tenvik::DayEntriesDialog</name>
-    <message>
-        <source>Vacation</source>
-        <translation>Vacances</translation>
-    </message>
-    <message>
-        <source>Sick leave</source>
-        <translation>Congé de maladie</translation>
-    </message>
-    <message>
-        <source>Compensatory time</source>
-        <translation>Congé compensatoire</translation>
-    </message>
-    <message>
-        <source>Holiday</source>
-        <translation>Jour férié</translation>
-    </message>
-    <message>
-        <source>Other leave</source>
-        <translation>Autre congé</translation>
-    </message>
-    <message>
-        <source>Overtime</source>
-        <translation>Heures supplémentaires</translation>
-    </message>
-    <message>
-        <source>Callback</source>
-        <translation>Rappel au travail</translation>
-    </message>
-    <message>
-        <source>I worked for %1: %2 h</source>
-        <translation>J&apos;ai travaillé pour %1&#xa0;: %2 h</translation>
-    </message>
-    <message>
-        <source>%1 worked for me: %2 h</source>
-        <extracomment>A trade: %1 the colleague, %2 the hours (&quot;24&quot;)</extracomment>
-        <translation>%1 a travaillé pour moi&#xa0;: %2 h</translation>
-    </message>
-    <message>
-        <source> (pays back)</source>
-        <translation> (rembourse)</translation>
-    </message>
-    <message>
-        <source>%1: %2 h</source>
-        <extracomment>Leave: %1 its kind (&quot;Vacation&quot;), %2 the hours</extracomment>
-        <translation>%1 : %2 h</translation>
-    </message>
-    <message>
-        <source>%1: %2 h, paid</source>
-        <translation>%1 : %2 h, payées</translation>
-    </message>
-    <message>
-        <source>%1: %2 h, banked</source>
-        <extracomment>Extra hours: %1 &quot;Overtime&quot; or &quot;Callback&quot;, %2 the hours</extracomment>
-        <translation>%1 : %2 h, mises en banque</translation>
-    </message>
-    <message>
-        <source>Note: %1</source>
-        <translation>Note : %1</translation>
-    </message>
-    <message>
-        <source>The hours must be from 0 to 48.</source>
-        <translation>Les heures doivent être de 0 à 48.</translation>
-    </message>
-    <message>
-        <source>Entries can be kept for the years 1901 to 2060 only.</source>
-        <translation>On ne peut garder des inscriptions que pour les années 1901 à 2060.</translation>
-    </message>
-    <message>
-        <source>The text may not hold tabs, line breaks or other control characters.</source>
-        <translation>Le texte ne peut contenir ni tabulations, ni sauts de ligne, ni autres caractères de contrôle.</translation>
-    </message>
-    <message>
-        <source>The text holds characters that cannot be stored.</source>
-        <translation>Le texte contient des caractères qui ne peuvent pas être enregistrés.</translation>
-    </message>
-    <message>
-        <source>The text is too long.</source>
-        <translation>Le texte est trop long.</translation>
-    </message>
-    <message>
-        <source>A trade needs the colleague&apos;s name.</source>
-        <translation>Un échange de quart a besoin du nom du collègue.</translation>
-    </message>
-    <message>
-        <source>A note needs some text.</source>
-        <translation>Une note a besoin d&apos;un texte.</translation>
-    </message>
-    <message>
-        <source>A trade can only pay back an earlier trade the other way round with the same colleague.</source>
-        <translation>Un échange ne peut rembourser qu&apos;un échange antérieur en sens inverse avec le même collègue.</translation>
-    </message>
-    <message>
-        <source>The entry is no longer there.</source>
-        <translation>L&apos;inscription n&apos;existe plus.</translation>
-    </message>
     <message>
         <source>Entries for %1</source>
         <extracomment>The title of the day&apos;s entries; %1 the date</extracomment>

@@ -5,7 +5,7 @@
 #include "core/Clock.h"
 #include "core/DayMarks.h"
 #include "settings/Color.h"
-#include "ui/DayEntriesDialog.h"
+#include "translations/EntryWords.h"
 #include "ui/Main.h"
 #include "ui/MainUnit.h"
 #include "ui/widgets/ColorNames.h"
@@ -66,7 +66,7 @@ QString dayDescription(const DaySpeech& speech, DayNumber date, const DayMarks& 
             continue;
         records::Entry said = entry;
         said.text = shortenedForSpeech(QString::fromStdString(entry.text)).toStdString();
-        parts << entryLine(said);
+        parts << EntryLine(said);
     }
     return parts.join(QStringLiteral(", "));
 }

@@ -4,7 +4,7 @@
 #include "records/DatabaseError.h"
 #include "records/EntryStore.h"
 #include "records/IsoDay.h"
-#include "translations/EntryEventWords.h"
+#include "translations/EntryWords.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -24,29 +24,7 @@ namespace tenvik {
 using records::Entry;
 using records::EntryKind;
 
-QString LeaveName(records::LeaveKind kind)
-{
-    switch (kind) {
-    case records::LeaveKind::Vacation:
-        return DayEntriesDialog::tr("Vacation");
-    case records::LeaveKind::Sick:
-        return DayEntriesDialog::tr("Sick leave");
-    case records::LeaveKind::Compensatory:
-        return DayEntriesDialog::tr("Compensatory time");
-    case records::LeaveKind::Holiday:
-        return DayEntriesDialog::tr("Holiday");
-    case records::LeaveKind::Other:
-        break;
-    }
-    return DayEntriesDialog::tr("Other leave");
-}
-
 namespace {
-
-QString extraName(records::ExtraKind kind)
-{
-    return kind == records::ExtraKind::Overtime ? DayEntriesDialog::tr("Overtime") : DayEntriesDialog::tr("Callback");
-}
 
 std::string toStd(const QString& text)
 {
@@ -66,67 +44,6 @@ void selectData(QComboBox& box, Enum value)
 }
 
 } // namespace
-
-QString entryLine(const Entry& entry)
-{
-    QString line;
-    const QString hours = HoursText(entry.hours);
-    switch (entry.kind) {
-    case EntryKind::Trade:
-        line = entry.direction == records::TradeDirection::IWorkedForThem
-            //: A trade: %1 the colleague, %2 the hours ("24")
-            ? DayEntriesDialog::tr("I worked for %1: %2 h").arg(FromStd(entry.colleague), hours)
-            //: A trade: %1 the colleague, %2 the hours ("24")
-            : DayEntriesDialog::tr("%1 worked for me: %2 h").arg(FromStd(entry.colleague), hours);
-        if (entry.paysBack)
-            line += DayEntriesDialog::tr(" (pays back)");
-        break;
-    case EntryKind::Leave:
-        //: Leave: %1 its kind ("Vacation"), %2 the hours
-        line = DayEntriesDialog::tr("%1: %2 h").arg(LeaveName(entry.leave), hours);
-        break;
-    case EntryKind::Extra:
-        line = entry.pay == records::ExtraPay::Paid
-            //: Extra hours: %1 "Overtime" or "Callback", %2 the hours
-            ? DayEntriesDialog::tr("%1: %2 h, paid").arg(extraName(entry.extra), hours)
-            //: Extra hours: %1 "Overtime" or "Callback", %2 the hours
-            : DayEntriesDialog::tr("%1: %2 h, banked").arg(extraName(entry.extra), hours);
-        break;
-    case EntryKind::Note:
-        return DayEntriesDialog::tr("Note: %1").arg(FromStd(entry.text));
-    }
-    if (!entry.text.empty())
-        line += QStringLiteral(" \u2014 ") + FromStd(entry.text);
-    return line;
-}
-
-QString EntryProblemText(const records::EntryProblem& problem)
-{
-    using records::EntryProblemKind;
-    switch (problem.kind) {
-    case EntryProblemKind::HoursOutOfRange:
-        return DayEntriesDialog::tr("The hours must be from 0 to 48.");
-    case EntryProblemKind::DayOutOfRange:
-        return DayEntriesDialog::tr("Entries can be kept for the years 1901 to 2060 only.");
-    case EntryProblemKind::ControlCharacter:
-        return DayEntriesDialog::tr("The text may not hold tabs, line breaks or other control characters.");
-    case EntryProblemKind::InvalidText:
-        return DayEntriesDialog::tr("The text holds characters that cannot be stored.");
-    case EntryProblemKind::TextTooLong:
-        return DayEntriesDialog::tr("The text is too long.");
-    case EntryProblemKind::MissingColleague:
-        return DayEntriesDialog::tr("A trade needs the colleague's name.");
-    case EntryProblemKind::EmptyNote:
-        return DayEntriesDialog::tr("A note needs some text.");
-    case EntryProblemKind::PaysBackUnknown:
-    case EntryProblemKind::PaysBackMismatch:
-        return DayEntriesDialog::tr(
-            "A trade can only pay back an earlier trade the other way round with the same colleague.");
-    case EntryProblemKind::NoSuchEntry:
-        break;
-    }
-    return DayEntriesDialog::tr("The entry is no longer there.");
-}
 
 DayEntriesDialog::DayEntriesDialog(records::EntryStore& store, int day, const QString& dayTitle,
                                    records::Hours shiftLength, QWidget* parent)
@@ -182,7 +99,7 @@ void DayEntriesDialog::buildFields()
     cbExtra = new QComboBox(this);
     cbExtra->setObjectName(QStringLiteral("cbExtra"));
     for (const records::ExtraKind kind : {records::ExtraKind::Overtime, records::ExtraKind::Callback})
-        cbExtra->addItem(extraName(kind), static_cast<int>(kind));
+        cbExtra->addItem(ExtraName(kind), static_cast<int>(kind));
 
     cbPay = new QComboBox(this);
     cbPay->setObjectName(QStringLiteral("cbPay"));
@@ -281,7 +198,7 @@ void DayEntriesDialog::reload(std::int64_t select)
     for (const Entry& entry : m_entries) {
         if (entry.id == select)
             row = lstEntries->count();
-        lstEntries->addItem(entryLine(entry));
+        lstEntries->addItem(EntryLine(entry));
     }
     lstEntries->setCurrentRow(row);
     lstEntriesChange();
@@ -364,7 +281,7 @@ void DayEntriesDialog::refreshPaysBack(std::optional<std::int64_t> selected)
         if (it->id == self || it->day > m_day || it->direction == direction || it->colleague != colleague)
             continue;
         //: An earlier trade to pay back: %1 its date, %2 the line that describes it
-        cbPaysBack->addItem(tr("%1: %2").arg(FromStd(records::FormatIsoDay(it->day)), entryLine(*it)),
+        cbPaysBack->addItem(tr("%1: %2").arg(FromStd(records::FormatIsoDay(it->day)), EntryLine(*it)),
                             QVariant::fromValue(static_cast<qlonglong>(it->id)));
     }
     if (selected) {
@@ -453,7 +370,7 @@ bool DayEntriesDialog::apply(const std::function<std::optional<records::EntryPro
         return false;
     }
     if (problem) {
-        showProblem(EntryProblemText(*problem));
+        showProblem(EntryProblemText(problem->kind));
         return false;
     }
     lblProblem->hide();

@@ -27,13 +27,6 @@ namespace records {
 class EntryStore;
 }
 
-// A kind of leave in the user's words: "Sick leave".
-QString LeaveName(records::LeaveKind kind);
-// One entry in a line of the list: "I worked for Dana Ruiz: 24 h".
-QString entryLine(const records::Entry& entry);
-// What is wrong with an entry, in the user's words.
-QString EntryProblemText(const records::EntryProblem& problem);
-
 // The entries of one day: the list, and below it the fields of the entry being added or
 // the one selected in the list. Every change is written at once, one entry at a time;
 // an entry that fails its checks is named in lblProblem and nothing is written.
@@ -43,6 +36,20 @@ public:
     DayEntriesDialog(records::EntryStore& store, int day, const QString& dayTitle, records::Hours shiftLength,
                      QWidget* parent = nullptr);
 
+    // The day's entries as the list shows them.
+    const std::vector<records::Entry>& entries() const { return m_entries; }
+
+    // Handlers
+    void lstEntriesChange();
+    void cbKindChange();
+    void edColleagueExit();
+    void bNewClick();
+    void bAddClick();
+    void bUpdateClick();
+    void bDeleteClick();
+
+private:
+    // The fields, each named as its objectName: tests and accessibility tools find them so.
     QListWidget* lstEntries = nullptr;
     QComboBox* cbKind = nullptr;
     QComboBox* cbDirection = nullptr;
@@ -60,19 +67,6 @@ public:
     QPushButton* bDelete = nullptr;
     QPushButton* bClose = nullptr;
 
-    // The day's entries as the list shows them.
-    const std::vector<records::Entry>& entries() const { return m_entries; }
-
-    // Handlers
-    void lstEntriesChange();
-    void cbKindChange();
-    void edColleagueExit();
-    void bNewClick();
-    void bAddClick();
-    void bUpdateClick();
-    void bDeleteClick();
-
-private:
     // The constructor's steps: the fields (each named as its objectName), their layout,
     // and the handlers connected to their signals.
     void buildFields();

@@ -6,7 +6,7 @@
 #include "records/EntryStore.h"
 #include "records/IsoDay.h"
 #include "records/Summary.h"
-#include "translations/EntryEventWords.h"
+#include "translations/EntryWords.h"
 #include "ui/DayEntriesDialog.h"
 
 #include <QDialogButtonBox>
@@ -144,7 +144,7 @@ void RecordsSummaryDialog::fillTrades()
         auto* item = new QTreeWidgetItem(trTrades, {name, owed});
         for (const records::Entry& open : balance.openTrades) {
             //: An open trade: %1 its date, %2 the trade
-            new QTreeWidgetItem(item, {tr("Open since %1").arg(shortDateText(open.day)), entryLine(open)});
+            new QTreeWidgetItem(item, {tr("Open since %1").arg(shortDateText(open.day)), EntryLine(open)});
         }
         item->setExpanded(true);
     }

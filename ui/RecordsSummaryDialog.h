@@ -26,12 +26,6 @@ public:
     RecordsSummaryDialog(records::EntryStore& store, const UserProfile& profile, int year, int today, int shiftHours,
                          QWidget* parent = nullptr);
 
-    QTabWidget* tabSummary = nullptr;
-    QTreeWidget* trTrades = nullptr;
-    QTableWidget* tblLeave = nullptr;
-    QLabel* lblLeaveProblem = nullptr;
-    QTableWidget* tblPayPeriods = nullptr;
-
     // The columns of tblLeave; the starting balance and the accrual are edited in place.
     enum LeaveColumn { LeaveKindColumn, TakenColumn, StartingColumn, AccrualColumn, TodayColumn, YearEndColumn };
 
@@ -39,6 +33,13 @@ public:
     void tblLeaveChange(int row, int column);
 
 private:
+    // Each named as its objectName: tests and accessibility tools find them so.
+    QTabWidget* tabSummary = nullptr;
+    QTreeWidget* trTrades = nullptr;
+    QTableWidget* tblLeave = nullptr;
+    QLabel* lblLeaveProblem = nullptr;
+    QTableWidget* tblPayPeriods = nullptr;
+
     void refresh();
     void fillTrades();
     void fillLeave();

@@ -1,11 +1,11 @@
 // The day's entries from the grid: the records open at their first need, beside the
 // settings file; a damaged or newer file is handled as the user is told; and the dialog
 // adds, edits and deletes entries, refusing bad ones with nothing written.
+#include "DialogWidgets.h"
 #include "WindowFixture.h"
 
 #include "bridge/FilePath.h"
 #include "records/RecordsFile.h"
-#include "ui/DayEntriesDialog.h"
 #include "ui/widgets/CellGrid.h"
 #include "ui/widgets/DayCell.h"
 #include "ui/widgets/TabControl.h"
@@ -248,28 +248,28 @@ TEST_F(DayEntriesDialogTest, EachKindIsAddedEditedAndDeleted)
 {
     auto d = dialog(Hours::Whole(12));
     // A trade is the first kind and starts at one shift.
-    EXPECT_EQ(d->edHours->text(), QStringLiteral("12"));
+    EXPECT_EQ(Widgets(*d).edHours->text(), QStringLiteral("12"));
 
-    Type(*d->edColleague, QStringLiteral("Dana Ruiz"));
-    QTest::mouseClick(d->bAdd, Qt::LeftButton);
+    Type(*Widgets(*d).edColleague, QStringLiteral("Dana Ruiz"));
+    QTest::mouseClick(Widgets(*d).bAdd, Qt::LeftButton);
 
-    Choose(*d->cbKind, static_cast<int>(EntryKind::Leave));
-    Choose(*d->cbLeave, static_cast<int>(records::LeaveKind::Sick));
-    Type(*d->edHours, QStringLiteral("10,5")); // the locale's comma is taken
-    QTest::mouseClick(d->bAdd, Qt::LeftButton);
+    Choose(*Widgets(*d).cbKind, static_cast<int>(EntryKind::Leave));
+    Choose(*Widgets(*d).cbLeave, static_cast<int>(records::LeaveKind::Sick));
+    Type(*Widgets(*d).edHours, QStringLiteral("10,5")); // the locale's comma is taken
+    QTest::mouseClick(Widgets(*d).bAdd, Qt::LeftButton);
 
-    d->bNew->click();
-    Choose(*d->cbKind, static_cast<int>(EntryKind::Extra));
-    Choose(*d->cbPay, static_cast<int>(records::ExtraPay::Banked));
-    Type(*d->edHours, QStringLiteral("3"));
-    QTest::keyClick(d->edHours, Qt::Key_Return); // Enter in a field adds
+    Widgets(*d).bNew->click();
+    Choose(*Widgets(*d).cbKind, static_cast<int>(EntryKind::Extra));
+    Choose(*Widgets(*d).cbPay, static_cast<int>(records::ExtraPay::Banked));
+    Type(*Widgets(*d).edHours, QStringLiteral("3"));
+    QTest::keyClick(Widgets(*d).edHours, Qt::Key_Return); // Enter in a field adds
 
-    d->bNew->click();
-    Choose(*d->cbKind, static_cast<int>(EntryKind::Note));
-    Type(*d->edText, QStringLiteral("Station 4, ladder"));
-    QTest::mouseClick(d->bAdd, Qt::LeftButton);
+    Widgets(*d).bNew->click();
+    Choose(*Widgets(*d).cbKind, static_cast<int>(EntryKind::Note));
+    Type(*Widgets(*d).edText, QStringLiteral("Station 4, ladder"));
+    QTest::mouseClick(Widgets(*d).bAdd, Qt::LeftButton);
 
-    EXPECT_FALSE(d->lblProblem->isVisibleTo(d.get()));
+    EXPECT_FALSE(Widgets(*d).lblProblem->isVisibleTo(d.get()));
     std::vector<Entry> stored = m_store->EntriesBetween(m_day, m_day);
     ASSERT_EQ(stored.size(), 4u);
     EXPECT_EQ(stored[0].colleague, "Dana Ruiz");
@@ -279,30 +279,30 @@ TEST_F(DayEntriesDialogTest, EachKindIsAddedEditedAndDeleted)
     EXPECT_EQ(stored[2].kind, EntryKind::Extra);
     EXPECT_EQ(stored[2].pay, records::ExtraPay::Banked);
     EXPECT_EQ(stored[3].text, "Station 4, ladder");
-    ASSERT_EQ(d->lstEntries->count(), 4);
-    EXPECT_EQ(d->lstEntries->item(0)->text(), QStringLiteral("I worked for Dana Ruiz: 12 h"));
-    EXPECT_EQ(d->lstEntries->item(1)->text(), QStringLiteral("Sick leave: 10.5 h"));
-    EXPECT_EQ(d->lstEntries->item(2)->text(), QStringLiteral("Overtime: 3 h, banked"));
-    EXPECT_EQ(d->lstEntries->item(3)->text(), QStringLiteral("Note: Station 4, ladder"));
+    ASSERT_EQ(Widgets(*d).lstEntries->count(), 4);
+    EXPECT_EQ(Widgets(*d).lstEntries->item(0)->text(), QStringLiteral("I worked for Dana Ruiz: 12 h"));
+    EXPECT_EQ(Widgets(*d).lstEntries->item(1)->text(), QStringLiteral("Sick leave: 10.5 h"));
+    EXPECT_EQ(Widgets(*d).lstEntries->item(2)->text(), QStringLiteral("Overtime: 3 h, banked"));
+    EXPECT_EQ(Widgets(*d).lstEntries->item(3)->text(), QStringLiteral("Note: Station 4, ladder"));
 
     // Selecting an entry shows it; its changes are saved over it.
-    d->lstEntries->setCurrentRow(0);
-    EXPECT_EQ(d->edColleague->text(), QStringLiteral("Dana Ruiz"));
-    Choose(*d->cbDirection, static_cast<int>(records::TradeDirection::TheyWorkedForMe));
-    Type(*d->edHours, QStringLiteral("24"));
-    QTest::mouseClick(d->bUpdate, Qt::LeftButton);
+    Widgets(*d).lstEntries->setCurrentRow(0);
+    EXPECT_EQ(Widgets(*d).edColleague->text(), QStringLiteral("Dana Ruiz"));
+    Choose(*Widgets(*d).cbDirection, static_cast<int>(records::TradeDirection::TheyWorkedForMe));
+    Type(*Widgets(*d).edHours, QStringLiteral("24"));
+    QTest::mouseClick(Widgets(*d).bUpdate, Qt::LeftButton);
     EXPECT_EQ(m_store->EntriesBetween(m_day, m_day)[0].direction, records::TradeDirection::TheyWorkedForMe);
-    EXPECT_EQ(d->lstEntries->item(0)->text(), QStringLiteral("Dana Ruiz worked for me: 24 h"));
+    EXPECT_EQ(Widgets(*d).lstEntries->item(0)->text(), QStringLiteral("Dana Ruiz worked for me: 24 h"));
 
-    d->lstEntries->setCurrentRow(1);
-    QTest::mouseClick(d->bDelete, Qt::LeftButton);
+    Widgets(*d).lstEntries->setCurrentRow(1);
+    QTest::mouseClick(Widgets(*d).bDelete, Qt::LeftButton);
     stored = m_store->EntriesBetween(m_day, m_day);
     ASSERT_EQ(stored.size(), 3u);
     EXPECT_EQ(stored[1].kind, EntryKind::Extra);
 
     // The name is offered the next time.
     auto next = dialog();
-    auto* model = qobject_cast<QStringListModel*>(next->edColleague->completer()->model());
+    auto* model = qobject_cast<QStringListModel*>(Widgets(*next).edColleague->completer()->model());
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->stringList(), QStringList{QStringLiteral("Dana Ruiz")});
 }
@@ -329,15 +329,15 @@ TEST_F(DayEntriesDialogTest, BadInputIsNamedAndNothingWritten)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto d = dialog();
-        Choose(*d->cbKind, static_cast<int>(c.kind));
-        d->edColleague->setText(c.colleague);
-        d->edHours->setText(c.hours);
-        d->edText->setText(c.text);
-        QTest::mouseClick(d->bAdd, Qt::LeftButton);
-        EXPECT_TRUE(d->lblProblem->isVisibleTo(d.get()));
-        EXPECT_TRUE(d->lblProblem->text().contains(c.said)) << d->lblProblem->text().toStdString();
+        Choose(*Widgets(*d).cbKind, static_cast<int>(c.kind));
+        Widgets(*d).edColleague->setText(c.colleague);
+        Widgets(*d).edHours->setText(c.hours);
+        Widgets(*d).edText->setText(c.text);
+        QTest::mouseClick(Widgets(*d).bAdd, Qt::LeftButton);
+        EXPECT_TRUE(Widgets(*d).lblProblem->isVisibleTo(d.get()));
+        EXPECT_TRUE(Widgets(*d).lblProblem->text().contains(c.said)) << Widgets(*d).lblProblem->text().toStdString();
         EXPECT_TRUE(m_store->AllEntries().empty());
-        EXPECT_EQ(d->lstEntries->count(), 0);
+        EXPECT_EQ(Widgets(*d).lstEntries->count(), 0);
     }
 }
 
@@ -349,18 +349,18 @@ TEST_F(DayEntriesDialogTest, ATradeMayPayBackAnEarlierOneTheOtherWayRound)
     m_store->Add(Trade(m_day + 1, records::TradeDirection::IWorkedForThem, "Dana Ruiz", 24));  // later
 
     auto d = dialog();
-    Choose(*d->cbDirection, static_cast<int>(records::TradeDirection::TheyWorkedForMe));
-    Type(*d->edColleague, QStringLiteral("Dana Ruiz"));
-    emit d->edColleague->editingFinished();
-    ASSERT_EQ(d->cbPaysBack->count(), 2); // nothing, or the one trade it may settle
-    EXPECT_EQ(d->cbPaysBack->itemData(1).toLongLong(), owed.id);
-    d->cbPaysBack->setCurrentIndex(1);
-    QTest::mouseClick(d->bAdd, Qt::LeftButton);
+    Choose(*Widgets(*d).cbDirection, static_cast<int>(records::TradeDirection::TheyWorkedForMe));
+    Type(*Widgets(*d).edColleague, QStringLiteral("Dana Ruiz"));
+    emit Widgets(*d).edColleague->editingFinished();
+    ASSERT_EQ(Widgets(*d).cbPaysBack->count(), 2); // nothing, or the one trade it may settle
+    EXPECT_EQ(Widgets(*d).cbPaysBack->itemData(1).toLongLong(), owed.id);
+    Widgets(*d).cbPaysBack->setCurrentIndex(1);
+    QTest::mouseClick(Widgets(*d).bAdd, Qt::LeftButton);
 
     const std::vector<Entry> stored = m_store->EntriesBetween(m_day, m_day);
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].paysBack, owed.id);
-    EXPECT_EQ(d->lstEntries->item(0)->text(), QStringLiteral("Dana Ruiz worked for me: 24 h (pays back)"));
+    EXPECT_EQ(Widgets(*d).lstEntries->item(0)->text(), QStringLiteral("Dana Ruiz worked for me: 24 h (pays back)"));
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 // The marks of the user's entries on the grid's days: read only once the window shows,
 // following every change of the entries, another window's too, and leaving a day without
 // entries exactly as it was.
+#include "DialogWidgets.h"
 #include "WindowFixture.h"
 
 #include "settings/Color.h"
 #include "ui/DayDescription.h"
-#include "ui/DayEntriesDialog.h"
 #include "ui/PaintTags.h"
 #include "ui/widgets/CellGrid.h"
 #include "ui/widgets/DayCell.h"
@@ -108,9 +108,9 @@ TEST_F(EntryMarksTest, AMarkComesWithAnEntryAndGoesWithIt)
     QTest::mouseClick(ui.gR[static_cast<std::size_t>(CellOf(day))], Qt::LeftButton);
     m_dialogHand = [](QDialog& dialog) {
         auto& entries = static_cast<DayEntriesDialog&>(dialog);
-        entries.cbKind->setCurrentIndex(entries.cbKind->findData(static_cast<int>(EntryKind::Leave)));
-        entries.edHours->setText(QStringLiteral("10"));
-        entries.bAdd->click();
+        Widgets(entries).cbKind->setCurrentIndex(Widgets(entries).cbKind->findData(static_cast<int>(EntryKind::Leave)));
+        Widgets(entries).edHours->setText(QStringLiteral("10"));
+        Widgets(entries).bAdd->click();
     };
     ui.miDayEntries->trigger();
 
@@ -126,8 +126,8 @@ TEST_F(EntryMarksTest, AMarkComesWithAnEntryAndGoesWithIt)
     GoTo(day);
     m_dialogHand = [](QDialog& dialog) {
         auto& entries = static_cast<DayEntriesDialog&>(dialog);
-        entries.lstEntries->setCurrentRow(0);
-        entries.bDelete->click();
+        Widgets(entries).lstEntries->setCurrentRow(0);
+        Widgets(entries).bDelete->click();
     };
     ui.miDayEntries->trigger();
     EXPECT_FALSE(cell.marks().Any());

@@ -1,10 +1,10 @@
 // The summary of the records: reached from the grid's menu and by Ctrl+R, and what it
 // shows of trades, leave and pay periods for the shown year.
+#include "DialogWidgets.h"
 #include "WindowFixture.h"
 
 #include "bridge/FilePath.h"
 #include "records/RecordsFile.h"
-#include "ui/RecordsSummaryDialog.h"
 #include "ui/widgets/CellGrid.h"
 
 #include <QAction>
@@ -100,13 +100,13 @@ TEST_F(RecordsSummaryTest, TradesShowWhoOwesWhomAndTheOpenTrades)
     });
 
     auto d = dialog();
-    ASSERT_EQ(d->trTrades->topLevelItemCount(), 3);
-    const QTreeWidgetItem* dana = d->trTrades->topLevelItem(0);
+    ASSERT_EQ(Widgets(*d).trTrades->topLevelItemCount(), 3);
+    const QTreeWidgetItem* dana = Widgets(*d).trTrades->topLevelItem(0);
     EXPECT_EQ(dana->text(1), QStringLiteral("Dana Ruiz owes you 12 h"));
     ASSERT_EQ(dana->childCount(), 1); // the trade half paid back; the payback is no open trade
     EXPECT_EQ(dana->child(0)->text(1), QStringLiteral("I worked for Dana Ruiz: 24 h"));
-    EXPECT_EQ(d->trTrades->topLevelItem(1)->text(1), QStringLiteral("You owe Lee Park 24 h"));
-    EXPECT_EQ(d->trTrades->topLevelItem(2)->text(1), QStringLiteral("Settled"));
+    EXPECT_EQ(Widgets(*d).trTrades->topLevelItem(1)->text(1), QStringLiteral("You owe Lee Park 24 h"));
+    EXPECT_EQ(Widgets(*d).trTrades->topLevelItem(2)->text(1), QStringLiteral("Settled"));
 }
 
 TEST_F(RecordsSummaryTest, LeaveBalancesAreKeptFromTheTableAndBadValuesRefused)
@@ -116,7 +116,7 @@ TEST_F(RecordsSummaryTest, LeaveBalancesAreKeptFromTheTableAndBadValuesRefused)
     add(Day(2025, 12, 30), EntryKind::Leave, [](Entry& e) { e.leave = records::LeaveKind::Vacation; }); // last year
 
     auto d = dialog();
-    QTableWidget& leave = *d->tblLeave;
+    QTableWidget& leave = *Widgets(*d).tblLeave;
     const int vacation = static_cast<int>(records::LeaveKind::Vacation);
     EXPECT_EQ(
         Row(leave, vacation),
@@ -130,12 +130,12 @@ TEST_F(RecordsSummaryTest, LeaveBalancesAreKeptFromTheTableAndBadValuesRefused)
     // Today, 10 December, is before the leave of the 28th.
     EXPECT_EQ(leave.item(vacation, RecordsSummaryDialog::TodayColumn)->text(), QStringLiteral("76"));
     EXPECT_EQ(leave.item(vacation, RecordsSummaryDialog::YearEndColumn)->text(), QStringLiteral("52"));
-    EXPECT_TRUE(d->lblLeaveProblem->isHidden()); // its tab is not the one shown
+    EXPECT_TRUE(Widgets(*d).lblLeaveProblem->isHidden()); // its tab is not the one shown
 
     for (const QString& bad : {QStringLiteral("lots"), QStringLiteral("49")}) {
         SCOPED_TRACE(bad.toStdString());
         leave.item(vacation, RecordsSummaryDialog::AccrualColumn)->setText(bad);
-        EXPECT_FALSE(d->lblLeaveProblem->isHidden());
+        EXPECT_FALSE(Widgets(*d).lblLeaveProblem->isHidden());
         EXPECT_EQ(m_store->LeaveAccountOf(records::LeaveKind::Vacation, 2026), kept);
         EXPECT_EQ(leave.item(vacation, RecordsSummaryDialog::AccrualColumn)->text(), QStringLiteral("0"));
     }
@@ -148,7 +148,7 @@ TEST_F(RecordsSummaryTest, EachPayPeriodOfTheYearAddsUpItsHours)
     add(m_day, EntryKind::Trade, [](Entry& e) { e.colleague = "Dana Ruiz"; });
 
     auto d = dialog();
-    const QTableWidget& periods = *d->tblPayPeriods;
+    const QTableWidget& periods = *Widgets(*d).tblPayPeriods;
     ASSERT_GE(periods.rowCount(), 26);
     // The first period holds 1 January, the last 31 December.
     EXPECT_LE(periods.item(0, 1)->text(), QStringLiteral("2026-01-01"));

@@ -1,3 +1,4 @@
+#include "DialogWidgets.h"
 #include "WindowFixture.h"
 
 #include "../settings/SettingsTestSupport.h"
@@ -5,7 +6,6 @@
 #include "bridge/FilePath.h"
 #include "bridge/QtDate.h"
 #include "ui/ColorButtonTags.h"
-#include "ui/DayEntriesDialog.h"
 #include "ui/widgets/CellGrid.h"
 #include "ui/widgets/ColorComboBox.h"
 #include "ui/widgets/ComboBox.h"
@@ -147,7 +147,9 @@ TEST_F(SettingsWindowTest, MarksSwitchAndShiftLengthAreSavedAndReadLikeTheOthers
     ui.spnShiftHours->setValue(12);
     // A trade starts at the new length at once, saved or not.
     QString startsAt;
-    m_dialogHand = [&startsAt](QDialog& dialog) { startsAt = static_cast<DayEntriesDialog&>(dialog).edHours->text(); };
+    m_dialogHand = [&startsAt](QDialog& dialog) {
+        startsAt = Widgets(static_cast<DayEntriesDialog&>(dialog)).edHours->text();
+    };
     ui.miDayEntries->trigger();
     EXPECT_EQ(startsAt, QStringLiteral("12"));
 
