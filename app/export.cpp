@@ -15,6 +15,7 @@
 #include "export/CalendarEvents.h"
 #include "export/CommandLine.h"
 #include "export/Feeds.h"
+#include "export/NextEvents.h"
 #include "export/ICalendar.h"
 #include "export/OutputFile.h"
 #include "export/PublishFolder.h"
@@ -26,6 +27,7 @@
 #include "records/RecordsFile.h"
 #include "settings/SettingsFolder.h"
 #include "translations/CalendarFile.h"
+#include "translations/EntryEventWords.h"
 #include "translations/EventWords.h"
 #include "translations/Translations.h"
 
@@ -300,6 +302,13 @@ int Export(const ExportCommand& command, const QString& language)
             return ExitFailure;
         entries = std::move(*read);
     }
+    if (request.next) {
+        const std::vector<NextEvent> entryEvents = NextEntryEvents(entries);
+        const std::vector<NextEvent> events =
+            NextEvents(request.from, request.to, profile, request.kinds, TranslatedEventPhrases(), entryEvents);
+        Print(stdout, QString::fromStdString(NextEventLines(events)));
+        return 0;
+    }
 
     // When standard output carries a file, the summary goes to standard error.
     bool outputTaken = false;
@@ -439,6 +448,23 @@ int Import(const ExportCommand& command)
     return 0;
 }
 
+// The day the program takes as today: the system's, unless TENVIK_TODAY names another, so
+// that the tests of the defaults and of --next run on a day of their choosing, as the
+// window's tests hand it a fixed clock.
+DayNumber Today()
+{
+    const QString pinned = qEnvironmentVariable("TENVIK_TODAY");
+    if (!pinned.isEmpty()) {
+        if (const auto day = ParseIsoDate(pinned.toStdString()))
+            return *day;
+        Say(ProgramName, QCoreApplication::translate("tenvik-export",
+                                                     "TENVIK_TODAY=%1 is not a date (yyyy-MM-dd); the system's "
+                                                     "date is used")
+                             .arg(pinned));
+    }
+    return TodayDate(SystemClock{});
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -450,9 +476,8 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     const Translations translations(QLocale::system());
 
-    const SystemClock clock;
     ExportCommandLine commandLine;
-    const auto parsed = commandLine.parse(QCoreApplication::arguments(), TodayDate(clock));
+    const auto parsed = commandLine.parse(QCoreApplication::arguments(), Today());
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
         Say(ProgramName, error->message);
         return ExitUsage;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/CalendarEvents.h"
+#include "export/NextEvents.h"
 #include "records/Entry.h"
 #include "records/Hours.h"
 
@@ -17,6 +18,10 @@ namespace tenvik {
 // or remark as the description.
 std::vector<EntryEventText> EntryEventTexts(std::span<const records::Entry> entries);
 QString EntryEventCategory();
+
+// Each entry as a line of --next: the title of its event, with its note or remark after it
+// where it has one, since a status bar shows no description.
+std::vector<NextEvent> NextEntryEvents(std::span<const records::Entry> entries);
 
 // Hours as every text of the programs writes them ("7.5"), in the window as in the files.
 QString HoursText(records::Hours hours);
