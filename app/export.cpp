@@ -15,8 +15,8 @@
 #include "export/CalendarEvents.h"
 #include "export/CommandLine.h"
 #include "export/Feeds.h"
-#include "export/NextEvents.h"
 #include "export/ICalendar.h"
+#include "export/NextEvents.h"
 #include "export/OutputFile.h"
 #include "export/PublishFolder.h"
 #include "export/SavedProfile.h"
@@ -457,10 +457,11 @@ DayNumber Today()
     if (!pinned.isEmpty()) {
         if (const auto day = ParseIsoDate(pinned.toStdString()))
             return *day;
-        Say(ProgramName, QCoreApplication::translate("tenvik-export",
-                                                     "TENVIK_TODAY=%1 is not a date (yyyy-MM-dd); the system's "
-                                                     "date is used")
-                             .arg(pinned));
+        Say(ProgramName,
+            QCoreApplication::translate("tenvik-export",
+                                        "TENVIK_TODAY=%1 is not a date (yyyy-MM-dd); the system's "
+                                        "date is used")
+                .arg(pinned));
     }
     return TodayDate(SystemClock{});
 }

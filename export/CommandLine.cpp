@@ -129,13 +129,11 @@ std::variant<ExportRequest, OptionError> CheckExportOptions(const ExportOptions&
             return Problem(OptionProblem::NextWithOutput);
         // It looks ahead from today onto standard output: no days, year, paper or file of
         // anyone else's choosing. The profile's choices and the kinds left out still apply.
-        const std::pair<bool, const char*> choices[] = {{options.from.has_value(), "--from"},
-                                                        {options.to.has_value(), "--to"},
-                                                        {options.year.has_value(), "--year"},
-                                                        {options.paper.has_value(), "--paper"},
-                                                        {options.withEntries, "--with-entries"},
-                                                        {options.addToEntries, "--add"},
-                                                        {options.baseUrl.has_value(), "--base-url"}};
+        const std::pair<bool, const char*> choices[] = {
+            {options.from.has_value(), "--from"},       {options.to.has_value(), "--to"},
+            {options.year.has_value(), "--year"},       {options.paper.has_value(), "--paper"},
+            {options.withEntries, "--with-entries"},    {options.addToEntries, "--add"},
+            {options.baseUrl.has_value(), "--base-url"}};
         for (const auto& [given, option] : choices) {
             if (given)
                 return Problem(OptionProblem::ChoiceWithNext, option);

@@ -30,7 +30,8 @@ struct ExportOptions {
     bool withEntries = false;   // --with-entries
     bool publish = false;       // --publish was given
     bool next = false;          // --next was given
-    std::optional<std::string> nextDays; // its value, when one was given
+    // --next's number of days, when one was given
+    std::optional<std::string> nextDays;
     std::optional<std::string> baseUrl;
     std::optional<std::string> agency;
     std::optional<std::string> payPeriodStart;
@@ -52,8 +53,6 @@ struct ExportRequest {
     bool withEntries = false;                // the calendar file carries the entries too
     bool publish = false;                    // every group's feed and their page into a folder
     std::string baseUrl;                     // with publish: the folder's address, a FeedBaseUrl
-    // The upcoming events: from is today, to the last day whose entries are listed.
-    bool next = false;
     std::optional<std::string> agency;       // instead of the saved agency
     std::optional<DayNumber> payPeriodStart; // instead of the saved start
     DayNumber from = 0;                      // the days of the calendar file or the feeds, both included
@@ -64,6 +63,9 @@ struct ExportRequest {
     std::optional<std::string> group; // instead of the saved group; an item of AssignmentCodes
     std::optional<Paper> paper;       // nothing: the environment's
     EventKinds kinds;
+    // What comes next, on standard output: from is today, to the last day whose entries
+    // it lists.
+    bool next = false;
 };
 
 enum class OptionProblem {

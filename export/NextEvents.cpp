@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace tenvik {
 
@@ -39,11 +40,11 @@ std::vector<NextEvent> NextEvents(DayNumber today, DayNumber lastEntryDay, const
     // Every kind of the schedule comes round within one RDO cycle once the schedule has
     // begun: a group's RDO is the rarest of them.
     const DayNumber last = std::min(std::max(first, RdoAnchor) + RdoCycleLength, MaxViewDate);
-    constexpr std::array<std::pair<EventKind, NextKind>, 4> scheduleKinds = {{{EventKind::Duty, NextKind::Shift},
-                                                                              {EventKind::Rdo, NextKind::Rdo},
-                                                                              {EventKind::Payday, NextKind::Payday},
-                                                                              {EventKind::PayPeriodStart,
-                                                                               NextKind::PayPeriod}}};
+    constexpr std::array<std::pair<EventKind, NextKind>, 4> scheduleKinds = {
+        {{EventKind::Duty, NextKind::Shift},
+         {EventKind::Rdo, NextKind::Rdo},
+         {EventKind::Payday, NextKind::Payday},
+         {EventKind::PayPeriodStart, NextKind::PayPeriod}}};
     std::vector<NextEvent> next;
     const std::vector<DayEvent> schedule = EventsFor(first, last, profile, kinds, phrases);
     for (const auto& [eventKind, nextKind] : scheduleKinds) {

@@ -211,7 +211,8 @@ TEST(ExportCommandLineTest, NextTakesItsDaysOrTwoWeeks)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
         const auto parsed = Parse(c.arguments);
-        ASSERT_TRUE(std::holds_alternative<ExportCommand>(parsed)) << std::get<UsageError>(parsed).message.toStdString();
+        ASSERT_TRUE(std::holds_alternative<ExportCommand>(parsed))
+            << std::get<UsageError>(parsed).message.toStdString();
         const ExportRequest& request = std::get<ExportCommand>(parsed).request;
         EXPECT_TRUE(request.next);
         EXPECT_EQ(FormatIsoDate(request.from), "2026-12-10");
