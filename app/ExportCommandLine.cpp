@@ -45,6 +45,8 @@ QString Needs(const QCommandLineOption& option)
         what = QCoreApplication::translate("tenvik-export", "a name");
     else if (name == u"from" || name == u"to" || name == u"pay-period-start")
         what = QCoreApplication::translate("tenvik-export", "a date (yyyy-MM-dd)");
+    else if (name == u"next")
+        what = QCoreApplication::translate("tenvik-export", "a number of days (1 to 366)");
     else if (name == u"year")
         what = QCoreApplication::translate("tenvik-export", "a year");
     else if (name == u"group")
@@ -52,6 +54,26 @@ QString Needs(const QCommandLineOption& option)
     else
         what = QCoreApplication::translate("tenvik-export", "a paper size (a4 or letter)");
     return QCoreApplication::translate("tenvik-export", "%1 needs %2").arg(Dashed(option), what);
+}
+
+// Qt's parser knows no option whose value may be left out, so "--next" with no number
+// after it is given the default here. The word after it is its value unless it is another
+// option; a negative number is still a value, so that it is refused as a number of days
+// rather than as an unknown option.
+QStringList WithNextDays(QStringList arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments.at(i) == u"--")
+            break;
+        if (arguments.at(i) != u"--next")
+            continue;
+        const bool valueFollows = i + 1 < arguments.size()
+            && (!arguments.at(i + 1).startsWith(u'-')
+                || (arguments.at(i + 1).size() > 1 && arguments.at(i + 1).at(1).isDigit()));
+        if (!valueFollows)
+            arguments[i] = QStringLiteral("--next=") + QString::number(DefaultNextDays);
+    }
+    return arguments;
 }
 
 } // namespace
@@ -99,6 +121,12 @@ ExportCommandLine::ExportCommandLine()
                                             "With --publish: the address the web server serves FOLDER at, such as "
                                             "https://calendar.example.org/shifts/."),
                 QCoreApplication::translate("tenvik-export", "URL")),
+      m_next(QStringLiteral("next"),
+             QCoreApplication::translate("tenvik-export",
+                                         "Print what comes next, one line each, for a script or a status bar: your "
+                                         "next shift, RDO, payday and pay-period start, and your entries of the "
+                                         "next DAYS days, today included (14 when DAYS is left out)."),
+             QCoreApplication::translate("tenvik-export", "DAYS")),
       m_agency(QStringLiteral("agency"),
                QCoreApplication::translate("tenvik-export", "Use this agency name instead of the saved one."),
                QCoreApplication::translate("tenvik-export", "NAME")),
@@ -142,14 +170,15 @@ ExportCommandLine::ExportCommandLine()
 {
     m_parser.setApplicationDescription(QCoreApplication::translate(
         "tenvik-export", "Writes your shift calendar from the settings Tenvik saved, without a window or a display."));
-    m_parser.addOptions({m_ics,       m_pdf,          m_entriesCsv,     m_payPeriodsCsv, m_withEntries, m_importCsv,
-                         m_add,       m_publish,      m_baseUrl,        m_from,          m_to,          m_year,
-                         m_group,     m_agency,       m_payPeriodStart, m_paper,         m_noDuty,      m_noRdo,
-                         m_noPaydays, m_noPayPeriods, m_help,           m_version});
+    m_parser.addOptions({m_ics,   m_pdf,       m_entriesCsv,   m_payPeriodsCsv,  m_withEntries, m_importCsv,
+                         m_add,   m_publish,   m_baseUrl,      m_next,           m_from,        m_to,
+                         m_year,  m_group,     m_agency,       m_payPeriodStart, m_paper,       m_noDuty,
+                         m_noRdo, m_noPaydays, m_noPayPeriods, m_help,           m_version});
 }
 
-std::variant<ExportCommand, UsageError> ExportCommandLine::parse(const QStringList& arguments, DayNumber today)
+std::variant<ExportCommand, UsageError> ExportCommandLine::parse(const QStringList& givenArguments, DayNumber today)
 {
+    const QStringList arguments = WithNextDays(givenArguments);
     const bool parsed = m_parser.parse(arguments);
     ExportCommand command;
     if (m_parser.isSet(m_help)) {
@@ -161,9 +190,9 @@ std::variant<ExportCommand, UsageError> ExportCommandLine::parse(const QStringLi
         return command;
     }
 
-    const QList<QCommandLineOption> valued = {
-        m_ics,  m_pdf, m_entriesCsv, m_payPeriodsCsv, m_importCsv, m_publish,        m_baseUrl,
-        m_from, m_to,  m_year,       m_group,         m_agency,    m_payPeriodStart, m_paper};
+    const QList<QCommandLineOption> valued = {m_ics,     m_pdf,     m_entriesCsv, m_payPeriodsCsv,  m_importCsv,
+                                              m_publish, m_baseUrl, m_next,       m_from,           m_to,
+                                              m_year,    m_group,   m_agency,     m_payPeriodStart, m_paper};
     if (!parsed) {
         if (const QStringList unknown = m_parser.unknownOptionNames(); !unknown.isEmpty()) {
             const QString name = unknown.constFirst();
@@ -205,6 +234,8 @@ std::variant<ExportCommand, UsageError> ExportCommandLine::parse(const QStringLi
     options.addToEntries = m_parser.isSet(m_add);
     options.withEntries = m_parser.isSet(m_withEntries);
     options.publish = m_parser.isSet(m_publish);
+    options.next = m_parser.isSet(m_next);
+    options.nextDays = text(m_next);
     options.baseUrl = text(m_baseUrl);
     options.agency = text(m_agency);
     options.payPeriodStart = text(m_payPeriodStart);
@@ -296,7 +327,7 @@ QString OptionErrorText(const OptionError& error)
         return QCoreApplication::translate(
             "tenvik-export",
             "nothing to do: give --ics FILE, --pdf FILE, --entries-csv FILE, --pay-periods-csv FILE, --import-csv "
-            "FILE or --publish FOLDER");
+            "FILE, --publish FOLDER or --next");
     case OptionProblem::EntriesWithoutCalendar:
         return QCoreApplication::translate("tenvik-export",
                                            "--with-entries puts your entries into --ics; give --ics FILE too");
@@ -350,6 +381,18 @@ QString OptionErrorText(const OptionError& error)
         return QCoreApplication::translate("tenvik-export",
                                            "--publish is not available on Windows: publish from Linux, or copy "
                                            "the folder a Linux machine published");
+    case OptionProblem::NotADayCount:
+        return QCoreApplication::translate("tenvik-export", "--next: %1 is not a number of days from 1 to 366")
+            .arg(Quoted(error.value));
+    case OptionProblem::NextWithOutput:
+        return QCoreApplication::translate("tenvik-export",
+                                           "--next prints what comes next on standard output; run it without "
+                                           "files to write, --import-csv or --publish");
+    case OptionProblem::ChoiceWithNext:
+        //: %1: the option given with --next (--from, --year, --paper ...)
+        return QCoreApplication::translate("tenvik-export",
+                                           "%1 does not go with --next, which looks ahead from today; leave %1 out")
+            .arg(option);
     case OptionProblem::RangeReversed:
         return QCoreApplication::translate("tenvik-export", "the range ends before it begins: %1 to %2")
             .arg(IsoDate(error.first), IsoDate(error.last));

@@ -53,6 +53,7 @@ private:
     QCommandLineOption m_add;
     QCommandLineOption m_publish;
     QCommandLineOption m_baseUrl;
+    QCommandLineOption m_next;
     QCommandLineOption m_agency;
     QCommandLineOption m_payPeriodStart;
     QCommandLineOption m_from;

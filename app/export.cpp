@@ -16,6 +16,7 @@
 #include "export/CommandLine.h"
 #include "export/Feeds.h"
 #include "export/ICalendar.h"
+#include "export/NextEvents.h"
 #include "export/OutputFile.h"
 #include "export/PublishFolder.h"
 #include "export/SavedProfile.h"
@@ -26,6 +27,7 @@
 #include "records/RecordsFile.h"
 #include "settings/SettingsFolder.h"
 #include "translations/CalendarFile.h"
+#include "translations/EntryEventWords.h"
 #include "translations/EventWords.h"
 #include "translations/Translations.h"
 
@@ -40,6 +42,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -291,6 +294,13 @@ int Export(const ExportCommand& command, const QString& language, const Clock& c
             return ExitFailure;
         entries = std::move(*read);
     }
+    if (request.next) {
+        const std::vector<NextEvent> entryEvents = NextEntryEvents(entries);
+        const std::vector<NextEvent> events =
+            NextEvents(request.from, request.to, profile, request.kinds, TranslatedEventPhrases(), entryEvents);
+        Print(stdout, QString::fromStdString(NextEventLines(events)));
+        return 0;
+    }
 
     // When standard output carries a file, the summary goes to standard error.
     bool outputTaken = false;
@@ -430,6 +440,27 @@ int Import(const ExportCommand& command, const Clock& clock)
     return 0;
 }
 
+// The program's clock: the system's, unless TENVIK_TODAY names another day, so that the
+// tests of the defaults and of --next run on a day of their choosing, as the window's
+// tests hand it a fixed clock. The time of day stays the system's.
+std::unique_ptr<Clock> ProgramClock()
+{
+    auto system = std::make_unique<SystemClock>();
+    const QString pinned = qEnvironmentVariable("TENVIK_TODAY");
+    if (pinned.isEmpty())
+        return system;
+    if (const auto day = ParseIsoDate(pinned.toStdString())) {
+        const ClockReading now = system->LocalTime();
+        return std::make_unique<FixedClock>(DecodeDate(*day), now.hour, now.minute, now.second);
+    }
+    Say(ProgramName,
+        QCoreApplication::translate("tenvik-export",
+                                    "TENVIK_TODAY=%1 is not a date (yyyy-MM-dd); the system's "
+                                    "date is used")
+            .arg(pinned));
+    return system;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -441,9 +472,9 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     const Translations translations(QLocale::system());
 
-    const SystemClock clock;
     ExportCommandLine commandLine;
-    const auto parsed = commandLine.parse(QCoreApplication::arguments(), TodayDate(clock));
+    const std::unique_ptr<Clock> clock = ProgramClock();
+    const auto parsed = commandLine.parse(QCoreApplication::arguments(), TodayDate(*clock));
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
         Say(ProgramName, error->message);
         return ExitUsage;
@@ -459,5 +490,5 @@ int main(int argc, char* argv[])
     case ExportCommand::Action::Export:
         break;
     }
-    return command.request.importCsv ? Import(command, clock) : Export(command, translations.language(), clock);
+    return command.request.importCsv ? Import(command, *clock) : Export(command, translations.language(), *clock);
 }

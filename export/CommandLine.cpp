@@ -46,6 +46,17 @@ std::variant<int, OptionError> YearOption(std::string_view text)
     return year;
 }
 
+// --next's value: a whole number of days, in decimal digits only ("+7" and "7.0" are
+// refused with the rest).
+std::variant<int, OptionError> DayCountOption(std::string_view text)
+{
+    int days = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), days);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || days < 1 || days > MaxNextDays)
+        return Problem(OptionProblem::NotADayCount, "--next", text);
+    return days;
+}
+
 // Fills target from an optional date option; an error replaces nothing.
 std::optional<OptionError> ReadDate(std::string_view option, const std::optional<std::string>& text,
                                     std::optional<DayNumber>& target)
@@ -72,6 +83,7 @@ std::variant<ExportRequest, OptionError> CheckExportOptions(const ExportOptions&
     request.addToEntries = options.addToEntries;
     request.withEntries = options.withEntries;
     request.publish = options.publish;
+    request.next = options.next;
     request.agency = options.agency;
     request.kinds = options.kinds;
 
@@ -105,6 +117,28 @@ std::variant<ExportRequest, OptionError> CheckExportOptions(const ExportOptions&
     }
 
     const bool writes = options.calendar || options.sheet || options.entriesCsv || options.payPeriodsCsv;
+    int nextDays = DefaultNextDays;
+    if (options.next) {
+        if (options.nextDays) {
+            auto parsed = DayCountOption(*options.nextDays);
+            if (auto* error = std::get_if<OptionError>(&parsed))
+                return *error;
+            nextDays = std::get<int>(parsed);
+        }
+        if (writes || options.importCsv || options.publish)
+            return Problem(OptionProblem::NextWithOutput);
+        // It looks ahead from today onto standard output: no days, year, paper or file of
+        // anyone else's choosing. The profile's choices and the kinds left out still apply.
+        const std::pair<bool, const char*> choices[] = {
+            {options.from.has_value(), "--from"},       {options.to.has_value(), "--to"},
+            {options.year.has_value(), "--year"},       {options.paper.has_value(), "--paper"},
+            {options.withEntries, "--with-entries"},    {options.addToEntries, "--add"},
+            {options.baseUrl.has_value(), "--base-url"}};
+        for (const auto& [given, option] : choices) {
+            if (given)
+                return Problem(OptionProblem::ChoiceWithNext, option);
+        }
+    }
     if (options.publish) {
 #ifndef TENVIK_PUBLISH
         return Problem(OptionProblem::PublishUnavailable, "--publish");
@@ -134,7 +168,7 @@ std::variant<ExportRequest, OptionError> CheckExportOptions(const ExportOptions&
     }
     if (options.importCsv && writes)
         return Problem(OptionProblem::ImportWithOutput);
-    if (!writes && !options.importCsv && !options.publish)
+    if (!writes && !options.importCsv && !options.publish && !options.next)
         return Problem(OptionProblem::NothingToWrite);
     if (options.addToEntries && !options.importCsv)
         return Problem(OptionProblem::AddWithoutImport);
@@ -144,7 +178,10 @@ std::variant<ExportRequest, OptionError> CheckExportOptions(const ExportOptions&
         return Problem(OptionProblem::RangeWithoutCalendar);
 
     const DayNumber todayInView = std::clamp(static_cast<DayNumber>(WholeDay(today)), MinViewDate, MaxViewDate);
-    if (options.publish) {
+    if (options.next) {
+        request.from = todayInView;
+        request.to = std::min(todayInView + (nextDays - 1), MaxViewDate);
+    } else if (options.publish) {
         const FeedWindow window = DefaultFeedWindow(todayInView);
         request.rangeGiven = from || to;
         request.from = from.value_or(window.first);
@@ -178,19 +215,20 @@ std::variant<ExportRequest, OptionError> CheckExportOptions(const ExportOptions&
 
 bool NeedsRecords(const ExportRequest& request)
 {
-    return request.entriesCsv || request.payPeriodsCsv || (request.calendar && request.withEntries);
+    return request.entriesCsv || request.payPeriodsCsv || (request.calendar && request.withEntries) || request.next;
 }
 
 std::vector<ExportNotice> NoticesFor(const ExportRequest& request, const UserProfile& profile)
 {
     // The pay periods' scheduled hours are the group's duty days.
     const bool calendarWantsGroup =
-        (request.calendar && (request.kinds.duty || request.kinds.rdo)) || request.payPeriodsCsv;
+        ((request.calendar || request.next) && (request.kinds.duty || request.kinds.rdo)) || request.payPeriodsCsv;
     std::vector<ExportNotice> notices;
     // "--group RDO" chooses no group on purpose; only a group never chosen is worth a word.
     if (!profile.HasGroup() && !request.group && (calendarWantsGroup || request.sheet))
         notices.push_back(ExportNotice::NoGroup);
-    const bool calendarBefore = calendarWantsGroup && request.to < RdoAnchor;
+    // --next finds the next duty day and RDO however far ahead, so none lies before the schedule.
+    const bool calendarBefore = calendarWantsGroup && !request.next && request.to < RdoAnchor;
     const bool sheetBefore = request.sheet && EncodeDate(request.year, 12, 31) < RdoAnchor;
     if (calendarBefore || sheetBefore)
         notices.push_back(ExportNotice::BeforeSchedule);

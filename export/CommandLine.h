@@ -14,7 +14,9 @@
 // year, a group and a paper, and names what is wrong with them as facts the program puts
 // into words. Besides the calendar file and the printed year, the program writes the
 // user's own entries and the pay periods' hours as CSV, and reads such an entries file
-// back into the records; that import is a task of its own, never mixed with writing.
+// back into the records; that import is a task of its own, never mixed with writing. The
+// upcoming events for a script or a status bar (--next) are a task of their own too: they
+// go to standard output and look ahead from today, so no file or range goes with them.
 namespace tenvik {
 
 // The values as the command line gave them, unchecked.
@@ -27,6 +29,9 @@ struct ExportOptions {
     bool addToEntries = false;  // --add
     bool withEntries = false;   // --with-entries
     bool publish = false;       // --publish was given
+    bool next = false;          // --next was given
+    // --next's number of days, when one was given
+    std::optional<std::string> nextDays;
     std::optional<std::string> baseUrl;
     std::optional<std::string> agency;
     std::optional<std::string> payPeriodStart;
@@ -58,6 +63,9 @@ struct ExportRequest {
     std::optional<std::string> group; // instead of the saved group; an item of AssignmentCodes
     std::optional<Paper> paper;       // nothing: the environment's
     EventKinds kinds;
+    // What comes next, on standard output: from is today, to the last day whose entries
+    // it lists.
+    bool next = false;
 };
 
 enum class OptionProblem {
@@ -79,6 +87,9 @@ enum class OptionProblem {
     BaseUrlWithoutPublish,  // --base-url without --publish
     NotABaseUrl,            // value
     PublishUnavailable,     // --publish in a build without it (Windows)
+    NotADayCount,           // value: --next takes a whole number of days, 1 to MaxNextDays
+    NextWithOutput,         // --next together with a file to write, an import or a publish
+    ChoiceWithNext,         // option: one that sets days or files (--from, --year ...) with --next
 };
 
 struct OptionError {
@@ -88,6 +99,11 @@ struct OptionError {
     DayNumber first = 0;
     DayNumber last = 0;
 };
+
+// How many days of entries --next lists, today included, unless told: two weeks, what a
+// glance at a status bar plans for.
+inline constexpr int DefaultNextDays = 14;
+inline constexpr int MaxNextDays = 366;
 
 // today fixes the default range (today and the CalendarFileDays after it; for --publish the
 // DefaultFeedWindow) and the default year.

@@ -23,6 +23,35 @@ std::vector<EntryEventText> EntryEventTexts(std::span<const Entry> entries)
     return texts;
 }
 
+std::vector<NextEvent> NextEntryEvents(std::span<const Entry> entries)
+{
+    std::vector<NextEvent> events;
+    events.reserve(entries.size());
+    for (const Entry& entry : entries) {
+        NextKind kind = NextKind::Note;
+        switch (entry.kind) {
+        case EntryKind::Trade:
+            kind = NextKind::Trade;
+            break;
+        case EntryKind::Leave:
+            kind = NextKind::Leave;
+            break;
+        case EntryKind::Extra:
+            kind = NextKind::Extra;
+            break;
+        case EntryKind::Note:
+            break;
+        }
+        QString words = EntryTitle(entry);
+        if (!entry.text.empty())
+            // Each language joins the two its own way (French Canada with a space before the
+            // colon); the publish's messages use the same pattern.
+            words = QCoreApplication::translate("tenvik-export", "%1: %2").arg(words, FromStd(entry.text));
+        events.push_back({static_cast<DayNumber>(entry.day), kind, words.toStdString()});
+    }
+    return events;
+}
+
 QString EntryEventCategory()
 {
     return QCoreApplication::translate("tenvik-export", "My entries");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/CalendarEvents.h"
+#include "export/NextEvents.h"
 #include "records/Entry.h"
 
 #include <QString>
@@ -16,5 +17,9 @@ namespace tenvik {
 // or remark as the description.
 std::vector<EntryEventText> EntryEventTexts(std::span<const records::Entry> entries);
 QString EntryEventCategory();
+
+// Each entry as a line of --next: the title of its event, with its note or remark after it
+// where it has one, since a status bar shows no description.
+std::vector<NextEvent> NextEntryEvents(std::span<const records::Entry> entries);
 
 } // namespace tenvik

@@ -94,8 +94,33 @@ TEST(ExportCommandLineTest, SaysWhatIsWrong)
     const Case cases[] = {
         {{},
          "nothing to do: give --ics FILE, --pdf FILE, --entries-csv FILE, --pay-periods-csv FILE, --import-csv "
-         "FILE or --publish FOLDER"},
+         "FILE, --publish FOLDER or --next"},
         {{u"--year"_s, u"2027"_s}, "nothing to do"},
+        // What comes next: a number of days, on standard output, from today.
+        {{u"--next"_s, u"0"_s}, "--next: '0' is not a number of days from 1 to 366"},
+        {{u"--next"_s, u"367"_s}, "--next: '367' is not a number of days"},
+        {{u"--next"_s, u"-3"_s}, "--next: '-3' is not a number of days"},
+        {{u"--next=+7"_s}, "--next: '+7' is not a number of days"},
+        {{u"--next"_s, u"7x"_s}, "--next: '7x' is not a number of days"},
+        {{u"--next"_s, u"99999999999"_s}, "--next: '99999999999' is not a number of days"},
+        {{u"--next="_s}, "--next needs a number of days (1 to 366)"},
+        {{u"--next"_s, u"3"_s, u"--next"_s}, "--next is given twice"},
+        {{u"--next"_s, u"7"_s, u"8"_s}, "unexpected argument '8'; see --help"},
+        {{u"--next"_s, u"--ics"_s, u"a"_s},
+         "--next prints what comes next on standard output; run it without files to write, --import-csv or "
+         "--publish"},
+        {{u"--entries-csv"_s, u"-"_s, u"--next"_s}, "--next prints what comes next on standard output"},
+        {{u"--next"_s, u"--import-csv"_s, u"e.csv"_s}, "--next prints what comes next on standard output"},
+        {{u"--publish"_s, u"f"_s, u"--base-url"_s, u"https://h/"_s, u"--next"_s},
+         "--next prints what comes next on standard output"},
+        {{u"--next"_s, u"--from"_s, u"2027-01-01"_s},
+         "--from does not go with --next, which looks ahead from today; leave --from out"},
+        {{u"--next"_s, u"--to"_s, u"2027-01-01"_s}, "--to does not go with --next"},
+        {{u"--next"_s, u"--year"_s, u"2027"_s}, "--year does not go with --next"},
+        {{u"--next"_s, u"--paper"_s, u"a4"_s}, "--paper does not go with --next"},
+        {{u"--next"_s, u"--with-entries"_s}, "--with-entries does not go with --next"},
+        {{u"--next"_s, u"--add"_s}, "--add does not go with --next"},
+        {{u"--next"_s, u"--base-url"_s, u"https://h/"_s}, "--base-url does not go with --next"},
         {{u"--ics"_s}, "--ics needs a file name (- for standard output)"},
         {{u"--ics"_s, u"--pdf"_s, u"y.pdf"_s}, "--ics needs a file name"},
         {{u"--ics="_s}, "--ics needs a file name"},
@@ -164,6 +189,45 @@ TEST(ExportCommandLineTest, SaysWhatIsWrong)
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
         EXPECT_TRUE(ErrorOf(c.arguments).contains(QString::fromUtf8(c.message))) << ErrorOf(c.arguments).toStdString();
     }
+}
+
+// --next may stand without its number, wherever it stands; the entries' days run from
+// today over that many days, today included. The profile's choices and the kinds left out
+// go with it.
+TEST(ExportCommandLineTest, NextTakesItsDaysOrTwoWeeks)
+{
+    struct Case {
+        QStringList arguments;
+        const char* lastEntryDay;
+    };
+    const Case cases[] = {
+        {{u"--next"_s}, "2026-12-23"},
+        {{u"--next"_s, u"--group"_s, u"b3"_s}, "2026-12-23"},
+        {{u"--group"_s, u"b3"_s, u"--next"_s}, "2026-12-23"},
+        {{u"--next"_s, u"1"_s}, "2026-12-10"},
+        {{u"--next=7"_s, u"--group=b3"_s}, "2026-12-16"},
+        {{u"--next"_s, u"366"_s}, "2027-12-10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const auto parsed = Parse(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<ExportCommand>(parsed))
+            << std::get<UsageError>(parsed).message.toStdString();
+        const ExportRequest& request = std::get<ExportCommand>(parsed).request;
+        EXPECT_TRUE(request.next);
+        EXPECT_EQ(FormatIsoDate(request.from), "2026-12-10");
+        EXPECT_EQ(FormatIsoDate(request.to), c.lastEntryDay);
+        EXPECT_TRUE(NeedsRecords(request));
+    }
+
+    const auto chosen = Parse({u"--next"_s, u"--group"_s, u"a2"_s, u"--agency"_s, u"Velmora Fire"_s,
+                               u"--pay-period-start"_s, u"2027-01-03"_s, u"--no-rdo"_s, u"--no-pay-periods"_s});
+    ASSERT_TRUE(std::holds_alternative<ExportCommand>(chosen)) << std::get<UsageError>(chosen).message.toStdString();
+    const ExportRequest& request = std::get<ExportCommand>(chosen).request;
+    EXPECT_EQ(request.group, "A2");
+    EXPECT_EQ(request.payPeriodStart, EncodeDate(2027, 1, 3));
+    EXPECT_TRUE(request.kinds.duty && request.kinds.payday);
+    EXPECT_FALSE(request.kinds.rdo || request.kinds.payPeriodStart);
 }
 
 // After links are followed: a link to the calendar file is the calendar file.

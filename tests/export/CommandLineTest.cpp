@@ -191,6 +191,11 @@ TEST(ExportOptionsTest, NoticesForWhatIsLeftOut)
         {"its first day", with(Calendar(), [](auto& o) { o.from = "2011-01-01", o.to = "2012-01-17"; }), "A2", {}},
         {"a year before it", with(Sheet(), [](auto& o) { o.year = "2011"; }), "A2", {ExportNotice::BeforeSchedule}},
         {"the year it begins", with(Sheet(), [](auto& o) { o.year = "2012"; }), "A2", {}},
+        {"no group, what comes next", with({}, [](auto& o) { o.next = true; }), "RDO", {ExportNotice::NoGroup}},
+        {"no group, the next paydays only",
+         with({}, [](auto& o) { o.next = true, o.kinds.duty = o.kinds.rdo = false; }),
+         "RDO",
+         {}},
         {"both",
          with(Sheet(), [](auto& o) { o.year = "1950"; }),
          "RDO",
@@ -203,6 +208,14 @@ TEST(ExportOptionsTest, NoticesForWhatIsLeftOut)
         profile.group = request.group.value_or(c.savedGroup);
         EXPECT_EQ(NoticesFor(request, profile), c.notices);
     }
+    // What comes next is found however far ahead, past the schedule's beginning.
+    ExportOptions next;
+    next.next = true;
+    const auto early = CheckExportOptions(next, EncodeDate(2000, 1, 1));
+    ASSERT_TRUE(std::holds_alternative<ExportRequest>(early));
+    UserProfile profile;
+    profile.group = "A2";
+    EXPECT_EQ(NoticesFor(std::get<ExportRequest>(early), profile), std::vector<ExportNotice>{});
 }
 
 } // namespace
