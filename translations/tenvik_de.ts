@@ -717,10 +717,6 @@ nichts und endet mit 1.
         <translation>Letzter Tag der Kalenderdatei (Vorgabe: 365 Tage nach --from; bei --publish das Ende des nächsten Jahres).</translation>
     </message>
     <message>
-        <source>nothing to do: give --ics FILE, --pdf FILE, --entries-csv FILE, --pay-periods-csv FILE, --import-csv FILE or --publish FOLDER</source>
-        <translation>nichts zu tun: geben Sie --ics DATEI, --pdf DATEI, --entries-csv DATEI, --pay-periods-csv DATEI, --import-csv DATEI oder --publish ORDNER an</translation>
-    </message>
-    <message>
         <source>--from and --to set the days of --ics, --pay-periods-csv or --publish; give one of them too</source>
         <translation>--from und --to legen die Tage von --ics, --pay-periods-csv oder --publish fest; geben Sie auch eines davon an</translation>
     </message>
@@ -958,6 +954,39 @@ gelesen oder geschrieben).
         <source>it is larger than %1 MiB, far larger than any entries file of Tenvik; give a file that --entries-csv wrote</source>
         <extracomment>%1: the largest file an import takes, in mebibytes (64)</extracomment>
         <translation>sie ist größer als %1 MiB, weit größer als jede Eintragsdatei von Tenvik; geben Sie eine Datei an, die --entries-csv geschrieben hat</translation>
+    </message>
+    <message>
+        <source>a number of days (1 to 366)</source>
+        <translation>eine Anzahl Tage (1 bis 366)</translation>
+    </message>
+    <message>
+        <source>Print what comes next, one line each, for a script or a status bar: your next shift, RDO, payday and pay-period start, and your entries of the next DAYS days, today included (14 when DAYS is left out).</source>
+        <translation>Gibt aus, was als Nächstes kommt, je eine Zeile, für ein Skript oder eine Statusleiste: Ihren nächsten Dienst, RDO, Zahltag und Beginn einer Abrechnungsperiode und Ihre Einträge der nächsten TAGE Tage, heute eingeschlossen (14, wenn TAGE fehlt).</translation>
+    </message>
+    <message>
+        <source>DAYS</source>
+        <translation>TAGE</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --ics FILE, --pdf FILE, --entries-csv FILE, --pay-periods-csv FILE, --import-csv FILE, --publish FOLDER or --next</source>
+        <translation>nichts zu tun: geben Sie --ics DATEI, --pdf DATEI, --entries-csv DATEI, --pay-periods-csv DATEI, --import-csv DATEI, --publish ORDNER oder --next an</translation>
+    </message>
+    <message>
+        <source>--next: %1 is not a number of days from 1 to 366</source>
+        <translation>--next: %1 ist keine Anzahl Tage von 1 bis 366</translation>
+    </message>
+    <message>
+        <source>--next prints what comes next on standard output; run it without files to write, --import-csv or --publish</source>
+        <translation>--next gibt aus, was als Nächstes kommt, auf der Standardausgabe; rufen Sie es ohne zu schreibende Dateien, --import-csv oder --publish auf</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --next, which looks ahead from today; leave %1 out</source>
+        <extracomment>%1: the option given with --next (--from, --year, --paper ...)</extracomment>
+        <translation>%1 passt nicht zu --next, das von heute an vorausschaut; lassen Sie %1 weg</translation>
+    </message>
+    <message>
+        <source>TENVIK_TODAY=%1 is not a date (yyyy-MM-dd); the system&apos;s date is used</source>
+        <translation>TENVIK_TODAY=%1 ist kein Datum (yyyy-MM-dd); das Datum des Systems wird verwendet</translation>
     </message>
 </context>
 <context>

@@ -716,10 +716,6 @@ rechazada no cambia nada y termina con 1.
         <translation>Último día del archivo de calendario (por defecto, 365 días después de --from; con --publish, el final del año próximo).</translation>
     </message>
     <message>
-        <source>nothing to do: give --ics FILE, --pdf FILE, --entries-csv FILE, --pay-periods-csv FILE, --import-csv FILE or --publish FOLDER</source>
-        <translation>nada que hacer: indique --ics ARCHIVO, --pdf ARCHIVO, --entries-csv ARCHIVO, --pay-periods-csv ARCHIVO, --import-csv ARCHIVO o --publish CARPETA</translation>
-    </message>
-    <message>
         <source>--from and --to set the days of --ics, --pay-periods-csv or --publish; give one of them too</source>
         <translation>--from y --to fijan los días de --ics, --pay-periods-csv o --publish; indique también uno de ellos</translation>
     </message>
@@ -955,6 +951,39 @@ Estado de salida: 0 si se escribió todo, 1 si no se pudo escribir un archivo,
         <source>it is larger than %1 MiB, far larger than any entries file of Tenvik; give a file that --entries-csv wrote</source>
         <extracomment>%1: the largest file an import takes, in mebibytes (64)</extracomment>
         <translation>ocupa más de %1 MiB, mucho más que cualquier archivo de anotaciones de Tenvik; indique un archivo que haya escrito --entries-csv</translation>
+    </message>
+    <message>
+        <source>a number of days (1 to 366)</source>
+        <translation>un número de días (de 1 a 366)</translation>
+    </message>
+    <message>
+        <source>Print what comes next, one line each, for a script or a status bar: your next shift, RDO, payday and pay-period start, and your entries of the next DAYS days, today included (14 when DAYS is left out).</source>
+        <translation>Muestra lo que viene, una línea por evento, para un script o una barra de estado: su próxima guardia, RDO, día de pago e inicio de período de pago, y sus anotaciones de los próximos DÍAS días, hoy incluido (14 si se omite DÍAS).</translation>
+    </message>
+    <message>
+        <source>DAYS</source>
+        <translation>DÍAS</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --ics FILE, --pdf FILE, --entries-csv FILE, --pay-periods-csv FILE, --import-csv FILE, --publish FOLDER or --next</source>
+        <translation>nada que hacer: indique --ics ARCHIVO, --pdf ARCHIVO, --entries-csv ARCHIVO, --pay-periods-csv ARCHIVO, --import-csv ARCHIVO, --publish CARPETA o --next</translation>
+    </message>
+    <message>
+        <source>--next: %1 is not a number of days from 1 to 366</source>
+        <translation>--next: %1 no es un número de días de 1 a 366</translation>
+    </message>
+    <message>
+        <source>--next prints what comes next on standard output; run it without files to write, --import-csv or --publish</source>
+        <translation>--next muestra lo que viene en la salida estándar; ejecútelo sin archivos que escribir, --import-csv ni --publish</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --next, which looks ahead from today; leave %1 out</source>
+        <extracomment>%1: the option given with --next (--from, --year, --paper ...)</extracomment>
+        <translation>%1 no va con --next, que mira hacia adelante desde hoy; quite %1</translation>
+    </message>
+    <message>
+        <source>TENVIK_TODAY=%1 is not a date (yyyy-MM-dd); the system&apos;s date is used</source>
+        <translation>TENVIK_TODAY=%1 no es una fecha (yyyy-MM-dd); se usa la fecha del sistema</translation>
     </message>
 </context>
 <context>

@@ -717,10 +717,6 @@ rien et se termine avec 1.
         <translation>Dernier jour du fichier de calendrier (par défaut 365 jours après --from; pour --publish, la fin de l&apos;année prochaine).</translation>
     </message>
     <message>
-        <source>nothing to do: give --ics FILE, --pdf FILE, --entries-csv FILE, --pay-periods-csv FILE, --import-csv FILE or --publish FOLDER</source>
-        <translation>rien à faire : donnez --ics FICHIER, --pdf FICHIER, --entries-csv FICHIER, --pay-periods-csv FICHIER, --import-csv FICHIER ou --publish DOSSIER</translation>
-    </message>
-    <message>
         <source>--from and --to set the days of --ics, --pay-periods-csv or --publish; give one of them too</source>
         <translation>--from et --to fixent les jours de --ics, de --pay-periods-csv ou de --publish; donnez aussi l&apos;une de ces options</translation>
     </message>
@@ -957,6 +953,39 @@ Code de sortie&#xa0;: 0 quand tout a été écrit, 1 quand un fichier n&apos;a p
         <source>it is larger than %1 MiB, far larger than any entries file of Tenvik; give a file that --entries-csv wrote</source>
         <extracomment>%1: the largest file an import takes, in mebibytes (64)</extracomment>
         <translation>il fait plus de %1 Mio, bien plus que tout fichier d&apos;entrées de Tenvik; donnez un fichier écrit par --entries-csv</translation>
+    </message>
+    <message>
+        <source>a number of days (1 to 366)</source>
+        <translation>un nombre de jours (1 à 366)</translation>
+    </message>
+    <message>
+        <source>Print what comes next, one line each, for a script or a status bar: your next shift, RDO, payday and pay-period start, and your entries of the next DAYS days, today included (14 when DAYS is left out).</source>
+        <translation>Affiche ce qui s&apos;en vient, une ligne chacun, pour un script ou une barre d&apos;état&#xa0;: votre prochain quart, RDO, jour de paie et début de période de paie, et vos entrées des JOURS prochains jours, aujourd&apos;hui compris (14 si JOURS est omis).</translation>
+    </message>
+    <message>
+        <source>DAYS</source>
+        <translation>JOURS</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --ics FILE, --pdf FILE, --entries-csv FILE, --pay-periods-csv FILE, --import-csv FILE, --publish FOLDER or --next</source>
+        <translation>rien à faire&#xa0;: donnez --ics FICHIER, --pdf FICHIER, --entries-csv FICHIER, --pay-periods-csv FICHIER, --import-csv FICHIER, --publish DOSSIER ou --next</translation>
+    </message>
+    <message>
+        <source>--next: %1 is not a number of days from 1 to 366</source>
+        <translation>--next&#xa0;: %1 n&apos;est pas un nombre de jours de 1 à 366</translation>
+    </message>
+    <message>
+        <source>--next prints what comes next on standard output; run it without files to write, --import-csv or --publish</source>
+        <translation>--next affiche ce qui s&apos;en vient sur la sortie standard&#xa0;; lancez-le sans fichier à écrire, --import-csv ni --publish</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --next, which looks ahead from today; leave %1 out</source>
+        <extracomment>%1: the option given with --next (--from, --year, --paper ...)</extracomment>
+        <translation>%1 ne va pas avec --next, qui regarde en avant à partir d&apos;aujourd&apos;hui&#xa0;; retirez %1</translation>
+    </message>
+    <message>
+        <source>TENVIK_TODAY=%1 is not a date (yyyy-MM-dd); the system&apos;s date is used</source>
+        <translation>TENVIK_TODAY=%1 n&apos;est pas une date (yyyy-MM-dd)&#xa0;; la date du système est utilisée</translation>
     </message>
 </context>
 <context>
