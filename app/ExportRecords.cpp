@@ -4,10 +4,15 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace tenvik {
 namespace {
 
 using records::Entry;
+
+static_assert(MinWorkPeriodDaysSetting == records::MinWorkPeriodDays
+              && MaxWorkPeriodDaysSetting == records::MaxWorkPeriodDays);
 
 QString EntryProblemText(records::EntryProblemKind kind)
 {
@@ -53,6 +58,31 @@ std::vector<records::PayPeriodTotals> PayPeriodsFor(const ExportRequest& request
                 periods.push_back(period);
         }
     }
+    return periods;
+}
+
+records::WorkPeriodRule WorkPeriodRuleOf(const WorkPaySettings& settings, const UserProfile& profile)
+{
+    records::WorkPeriodRule rule;
+    rule.days = settings.PeriodDays();
+    rule.anchor = static_cast<int>(WholeDay(settings.PeriodStart(profile.payPeriodStart)));
+    if (settings.thresholdHundredths)
+        rule.threshold = records::Hours{static_cast<int>(*settings.thresholdHundredths)};
+    return rule;
+}
+
+std::vector<records::WorkPeriodTotals> WorkPeriodsFor(const ExportRequest& request, std::span<const Entry> entries,
+                                                      const UserProfile& profile, records::Hours shiftLength,
+                                                      const records::WorkPeriodRule& rule)
+{
+    const auto first = static_cast<int>(WholeDay(request.rangeGiven ? request.from : EncodeDate(request.year, 1, 1)));
+    const auto last = static_cast<int>(WholeDay(request.rangeGiven ? request.to : EncodeDate(request.year, 12, 31)));
+    int bankFrom = first;
+    for (const Entry& entry : entries)
+        bankFrom = std::min(bankFrom, entry.day);
+    std::vector<records::WorkPeriodTotals> periods =
+        records::WorkPeriodsBetween(entries, profile, shiftLength, rule, bankFrom, last);
+    std::erase_if(periods, [first](const records::WorkPeriodTotals& period) { return period.last < first; });
     return periods;
 }
 

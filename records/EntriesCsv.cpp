@@ -168,6 +168,29 @@ std::string PayPeriodsToCsv(std::span<const PayPeriodTotals> periods)
     return csv;
 }
 
+std::string WorkPeriodsToCsv(std::span<const WorkPeriodTotals> periods)
+{
+    std::string csv = "\xEF\xBB\xBF" + std::string(WorkPeriodsCsvHeader) + "\r\n";
+    int number = 0;
+    for (const WorkPeriodTotals& period : periods) {
+        csv += CsvRecord({
+            std::to_string(++number),
+            FormatIsoDay(period.first),
+            FormatIsoDay(period.last),
+            std::to_string(period.last - period.first + 1),
+            FormatHours(period.threshold),
+            FormatHours(period.scheduled),
+            FormatHours(period.leave),
+            FormatHours(period.extra),
+            FormatHours(period.HoursWorked()),
+            FormatHours(period.Overtime()),
+            FormatHours(period.compEarned),
+            FormatHours(period.compBalance),
+        });
+    }
+    return csv;
+}
+
 std::variant<CsvEntries, CsvProblem> EntriesFromCsv(std::string_view text)
 {
     CsvReader reader(text);

@@ -191,6 +191,11 @@ TEST(ExportOptionsTest, NoticesForWhatIsLeftOut)
         {"its first day", with(Calendar(), [](auto& o) { o.from = "2011-01-01", o.to = "2012-01-17"; }), "A2", {}},
         {"a year before it", with(Sheet(), [](auto& o) { o.year = "2011"; }), "A2", {ExportNotice::BeforeSchedule}},
         {"the year it begins", with(Sheet(), [](auto& o) { o.year = "2012"; }), "A2", {}},
+        // The work periods' scheduled hours are the group's duty days, as the pay periods' are.
+        {"no group, work periods",
+         with(ExportOptions{}, [](auto& o) { o.workPeriodsCsv = true, o.from = "2011-01-01", o.to = "2011-02-01"; }),
+         "RDO",
+         {ExportNotice::NoGroup, ExportNotice::BeforeSchedule}},
         {"both",
          with(Sheet(), [](auto& o) { o.year = "1950"; }),
          "RDO",
