@@ -86,6 +86,27 @@ std::vector<records::WorkPeriodTotals> WorkPeriodsFor(const ExportRequest& reque
     return periods;
 }
 
+std::vector<records::PayPeriodPay> PayFor(std::span<const records::PayPeriodTotals> periods,
+                                          std::span<const Entry> entries, const UserProfile& profile,
+                                          records::Hours shiftLength, const WorkPaySettings& settings)
+{
+    if (periods.empty())
+        return {};
+    std::vector<records::WorkPeriodTotals> work;
+    if (settings.PeriodsOn()) {
+        // Every work period paid on one of these paydays ends from the first period's first
+        // day to the last one's payday.
+        work = records::WorkPeriodsBetween(entries, profile, shiftLength, WorkPeriodRuleOf(settings, profile),
+                                           periods.front().first, records::OvertimePayday(periods.back().last));
+    }
+    records::PayRates rates;
+    rates.hourlyRate = settings.hourlyRate;
+    rates.overtimePremium = settings.Premium() == OvertimePremium::TimeAndAHalf ? 150 : 50;
+    rates.extraMultiplier = settings.ExtraPayMultiplier();
+    rates.baseGross = settings.baseGross;
+    return records::PayOfPayPeriods(periods, work, settings.PeriodsOn(), rates);
+}
+
 QString CsvProblemText(const records::CsvProblem& problem)
 {
     using Kind = records::CsvProblem::Kind;

@@ -37,6 +37,12 @@ std::vector<records::WorkPeriodTotals> WorkPeriodsFor(const ExportRequest& reque
                                                       const UserProfile& profile, records::Hours shiftLength,
                                                       const records::WorkPeriodRule& rule);
 
+// The money each pay period's paycheck should hold by the settings: the overtime paid on
+// its payday and the expected gross, where the settings give the rates.
+std::vector<records::PayPeriodPay> PayFor(std::span<const records::PayPeriodTotals> periods,
+                                          std::span<const records::Entry> entries, const UserProfile& profile,
+                                          records::Hours shiftLength, const WorkPaySettings& settings);
+
 // "line 4, column hours: the hours are outside 0 to 48", and why an import was refused.
 QString CsvProblemText(const records::CsvProblem& problem);
 

@@ -360,9 +360,11 @@ int Export(const ExportCommand& command, const QString& language)
             status = ExitFailure;
     }
     if (request.payPeriodsCsv) {
-        const auto periods = PayPeriodsFor(request, entries, profile, records::Hours::Whole(saved.shiftHours));
+        const records::Hours shiftLength = records::Hours::Whole(saved.shiftHours);
+        const auto periods = PayPeriodsFor(request, entries, profile, shiftLength);
+        const auto pay = PayFor(periods, entries, profile, shiftLength, saved.workPay);
         const int n = static_cast<int>(periods.size());
-        if (Write(command.payPeriodsCsvName, records::PayPeriodsToCsv(periods), store)) {
+        if (Write(command.payPeriodsCsvName, records::PayPeriodsToCsv(periods, pay), store)) {
             QString line = QCoreApplication::translate("tenvik-export", "%1: %n pay period(s)", nullptr, n)
                                .arg(ShownName(command.payPeriodsCsvName));
             if (!periods.empty())

@@ -273,8 +273,10 @@ def check_pay_periods(checks, work, profile):
     result = profile.run("--pay-periods-csv", path, "--year", "2027")
     checks.expect(result.returncode == 0, f"--pay-periods-csv: {result.returncode} {result.stderr}")
     header, rows = rows_of(path)
-    checks.expect(",".join(header) == "pay_period,first_day,last_day,scheduled,trades_in,trades_out,leave,extra,total",
-                  f"header {header}")
+    checks.expect(",".join(header) == "pay_period,first_day,last_day,scheduled,trades_in,trades_out,leave,extra,total,"
+                  "overtime_paid,expected_gross,pay_stub,difference", f"header {header}")
+    # No rates in the settings: no money.
+    checks.expect(all(row[9:] == ["", "", "", ""] for row in rows), "money without rates")
     checks.expect(rows[0][1] <= "2027-01-01" and rows[-1][2] >= "2027-12-31", "the year is not covered")
     trades_in = sum(float(row[4]) for row in rows)
     checks.expect(trades_in == 36, f"trades in {trades_in}")
@@ -357,6 +359,19 @@ def check_work_periods(checks, work):
         got = [[int(row[0]), row[1], row[2], int(row[3]), *[float(value) for value in row[4:]]] for row in rows]
         checks.expect(got == expected, f"{name}:\n{got}\n{expected}")
         checks.expect(f"{len(expected)} work period" in result.stdout, f"{name}: says {result.stdout!r}")
+
+    # The pay periods' money: the normal paycheck, the overtime paid on the payday and the
+    # 10 paid extra hours of 2027-02-10 at one and a half times the rate.
+    profile.settings(base + "WorkPeriodDays=14\nHourlyRate=30\nBaseGross=2000\n")
+    path = work.path("pay.csv")
+    result = profile.run("--pay-periods-csv", path, "--year", "2027")
+    checks.expect(result.returncode == 0, f"pay periods with rates: {result.returncode} {result.stderr}")
+    _header, rows = rows_of(path)
+    for row in rows:
+        extra_pay = 450 if row[1] <= "2027-02-10" <= row[2] else 0
+        checks.expect(float(row[10]) == 2000 + float(row[9]) + extra_pay and row[11:] == ["", ""],
+                      f"pay period money {row}")
+    checks.expect(any(float(row[9]) > 0 for row in rows), "no overtime paid in a year of 24-hour shifts")
 
     # Off: refused as a usage error, naming the key, with nothing written.
     for lines in ("", "WorkPeriodDays=0\n", "WorkPeriodDays=30\n"):

@@ -343,8 +343,12 @@ TEST(CsvFiles, PayPeriodsAreWrittenOneLineEach)
     period.leave = Hours::Whole(24);
     period.extra = Hours{650};
     EXPECT_EQ(PayPeriodsToCsv(std::vector<PayPeriodTotals>{period}),
-              "\xEF\xBB\xBFpay_period,first_day,last_day,scheduled,trades_in,trades_out,leave,extra,total\r\n"
-              "PP2,2023-12-31,2024-01-13,144,48,12,24,6.5,162.5\r\n");
+              "\xEF\xBB\xBFpay_period,first_day,last_day,scheduled,trades_in,trades_out,leave,extra,total,"
+              "overtime_paid,expected_gross,pay_stub,difference\r\n"
+              "PP2,2023-12-31,2024-01-13,144,48,12,24,6.5,162.5,,,,\r\n");
+    const PayPeriodPay pay{Money{20700}, Money{342150}};
+    EXPECT_TRUE(PayPeriodsToCsv(std::vector<PayPeriodTotals>{period}, std::vector<PayPeriodPay>{pay})
+                    .ends_with("\r\nPP2,2023-12-31,2024-01-13,144,48,12,24,6.5,162.5,207.00,3421.50,,\r\n"));
 }
 
 TEST(CsvFiles, WorkPeriodsAreWrittenOneLineEachNumberedFromOne)
