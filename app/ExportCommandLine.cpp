@@ -33,7 +33,8 @@ QString Needs(const QCommandLineOption& option)
 {
     const QString name = option.names().constLast();
     QString what;
-    if (name == u"ics" || name == u"pdf" || name == u"entries-csv" || name == u"pay-periods-csv")
+    if (name == u"ics" || name == u"pdf" || name == u"entries-csv" || name == u"pay-periods-csv"
+        || name == u"work-periods-csv")
         what = QCoreApplication::translate("tenvik-export", "a file name (- for standard output)");
     else if (name == u"import-csv")
         what = QCoreApplication::translate("tenvik-export", "a file name (- for standard input)");
@@ -97,6 +98,12 @@ ExportCommandLine::ExportCommandLine()
                                                   "Write the hours of each pay period of --year, or of the days "
                                                   "--from to --to, as CSV for the payroll office."),
                       QCoreApplication::translate("tenvik-export", "FILE")),
+      m_workPeriodsCsv(QStringLiteral("work-periods-csv"),
+                       QCoreApplication::translate("tenvik-export",
+                                                   "Write the hours worked, the overtime and the compensatory time "
+                                                   "of each work period of --year, or of the days --from to --to, "
+                                                   "as CSV to check your pay stubs against."),
+                       QCoreApplication::translate("tenvik-export", "FILE")),
       m_withEntries(QStringLiteral("with-entries"),
                     QCoreApplication::translate("tenvik-export",
                                                 "Put your entries into the calendar file too. They name colleagues "
@@ -170,10 +177,10 @@ ExportCommandLine::ExportCommandLine()
 {
     m_parser.setApplicationDescription(QCoreApplication::translate(
         "tenvik-export", "Writes your shift calendar from the settings Tenvik saved, without a window or a display."));
-    m_parser.addOptions({m_ics,   m_pdf,       m_entriesCsv,   m_payPeriodsCsv,  m_withEntries, m_importCsv,
-                         m_add,   m_publish,   m_baseUrl,      m_next,           m_from,        m_to,
-                         m_year,  m_group,     m_agency,       m_payPeriodStart, m_paper,       m_noDuty,
-                         m_noRdo, m_noPaydays, m_noPayPeriods, m_help,           m_version});
+    m_parser.addOptions({m_ics,       m_pdf,       m_entriesCsv,   m_payPeriodsCsv,  m_workPeriodsCsv, m_withEntries,
+                         m_importCsv, m_add,       m_publish,      m_baseUrl,        m_next,           m_from,
+                         m_to,        m_year,      m_group,        m_agency,         m_payPeriodStart, m_paper,
+                         m_noDuty,    m_noRdo,     m_noPaydays,    m_noPayPeriods,   m_help,           m_version});
 }
 
 std::variant<ExportCommand, UsageError> ExportCommandLine::parse(const QStringList& givenArguments, DayNumber today)
@@ -190,9 +197,10 @@ std::variant<ExportCommand, UsageError> ExportCommandLine::parse(const QStringLi
         return command;
     }
 
-    const QList<QCommandLineOption> valued = {m_ics,     m_pdf,     m_entriesCsv, m_payPeriodsCsv,  m_importCsv,
-                                              m_publish, m_baseUrl, m_next,       m_from,           m_to,
-                                              m_year,    m_group,   m_agency,     m_payPeriodStart, m_paper};
+    const QList<QCommandLineOption> valued = {m_ics,       m_pdf,     m_entriesCsv, m_payPeriodsCsv,  m_workPeriodsCsv,
+                                              m_importCsv, m_publish, m_baseUrl,    m_next,           m_from,
+                                              m_to,        m_year,    m_group,      m_agency,         m_payPeriodStart,
+                                              m_paper};
     if (!parsed) {
         if (const QStringList unknown = m_parser.unknownOptionNames(); !unknown.isEmpty()) {
             const QString name = unknown.constFirst();
@@ -230,6 +238,7 @@ std::variant<ExportCommand, UsageError> ExportCommandLine::parse(const QStringLi
     options.sheet = m_parser.isSet(m_pdf);
     options.entriesCsv = m_parser.isSet(m_entriesCsv);
     options.payPeriodsCsv = m_parser.isSet(m_payPeriodsCsv);
+    options.workPeriodsCsv = m_parser.isSet(m_workPeriodsCsv);
     options.importCsv = m_parser.isSet(m_importCsv);
     options.addToEntries = m_parser.isSet(m_add);
     options.withEntries = m_parser.isSet(m_withEntries);
@@ -257,12 +266,13 @@ std::variant<ExportCommand, UsageError> ExportCommandLine::parse(const QStringLi
     command.pdfName = m_parser.value(m_pdf);
     command.entriesCsvName = m_parser.value(m_entriesCsv);
     command.payPeriodsCsvName = m_parser.value(m_payPeriodsCsv);
+    command.workPeriodsCsvName = m_parser.value(m_workPeriodsCsv);
     command.importName = m_parser.value(m_importCsv);
     command.publishName = m_parser.value(m_publish);
 
     // The second write to one file would replace the first.
     QList<QCommandLineOption> outputs;
-    for (const QCommandLineOption& option : {m_ics, m_pdf, m_entriesCsv, m_payPeriodsCsv}) {
+    for (const QCommandLineOption& option : {m_ics, m_pdf, m_entriesCsv, m_payPeriodsCsv, m_workPeriodsCsv}) {
         if (m_parser.isSet(option))
             outputs.append(option);
     }
@@ -316,7 +326,13 @@ QString ExportCommandLine::helpText() const
                                       "that it imports whole. --import-csv fills empty records only, unless --add\n"
                                       "is given; then a file with an entry you already have is refused, so that a\n"
                                       "file imported twice is not added twice. A refused import changes nothing\n"
-                                      "and exits with 1.\n");
+                                      "and exits with 1.\n")
+        + u'\n'
+        + QCoreApplication::translate("tenvik-export",
+                                      "--work-periods-csv needs WorkPeriodDays (7 to 28) in the settings; a work\n"
+                                      "period starts on WorkPeriodStart, else with a pay period. Every period with\n"
+                                      "a day asked for is written whole; the compensatory time is counted from\n"
+                                      "your first entry. The figures are a check, not payroll's word.\n");
 }
 
 QString OptionErrorText(const OptionError& error)
@@ -326,8 +342,8 @@ QString OptionErrorText(const OptionError& error)
     case OptionProblem::NothingToWrite:
         return QCoreApplication::translate(
             "tenvik-export",
-            "nothing to do: give --ics FILE, --pdf FILE, --entries-csv FILE, --pay-periods-csv FILE, --import-csv "
-            "FILE, --publish FOLDER or --next");
+            "nothing to do: give --ics FILE, --pdf FILE, --entries-csv FILE, --pay-periods-csv FILE, "
+            "--work-periods-csv FILE, --import-csv FILE, --publish FOLDER or --next");
     case OptionProblem::EntriesWithoutCalendar:
         return QCoreApplication::translate("tenvik-export",
                                            "--with-entries puts your entries into --ics; give --ics FILE too");
@@ -339,7 +355,8 @@ QString OptionErrorText(const OptionError& error)
     case OptionProblem::RangeWithoutCalendar:
         return QCoreApplication::translate(
             "tenvik-export",
-            "--from and --to set the days of --ics, --pay-periods-csv or --publish; give one of them too");
+            "--from and --to set the days of --ics, --pay-periods-csv, --work-periods-csv or --publish; give one "
+            "of them too");
     case OptionProblem::NotADate:
         return QCoreApplication::translate("tenvik-export", "%1: %2 is not a date; write it as yyyy-MM-dd")
             .arg(option, Quoted(error.value));

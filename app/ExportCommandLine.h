@@ -21,6 +21,7 @@ struct ExportCommand {
     QString pdfName; // empty: no printed year
     QString entriesCsvName;
     QString payPeriodsCsvName;
+    QString workPeriodsCsvName;
     QString importName;  // the entries CSV to read in, "-" for standard input
     QString publishName; // the folder --publish keeps as a link to its latest feeds
     ExportRequest request;
@@ -48,6 +49,7 @@ private:
     QCommandLineOption m_pdf;
     QCommandLineOption m_entriesCsv;
     QCommandLineOption m_payPeriodsCsv;
+    QCommandLineOption m_workPeriodsCsv;
     QCommandLineOption m_withEntries;
     QCommandLineOption m_importCsv;
     QCommandLineOption m_add;

@@ -128,6 +128,14 @@ SavedProfile LoadProfile(const std::filesystem::path& settingsPath, const Export
                 .arg(DisplayPathOf(settingsPath), QString::fromUtf8(SystemErrorText(*saved.unreadable))));
     }
     for (const UnreadableValue& value : saved.unreadableValues) {
+        if (value.used.empty()) {
+            //: %1 is a key of the settings file (HourlyRate), %2 its value there, %3 the file
+            Say(ProgramName,
+                QCoreApplication::translate("tenvik-export", "cannot read %1=%2 in the settings %3; it is left unset")
+                    .arg(QString::fromStdString(value.key), QString::fromStdString(value.text),
+                         DisplayPathOf(settingsPath)));
+            continue;
+        }
         //: %1 is a key of the settings file (PPStart), %2 its value there, %3 the file, %4 the
         //: value used instead, as the file would hold it (2020-12-20)
         Say(ProgramName,
@@ -284,6 +292,15 @@ int Export(const ExportCommand& command, const QString& language, const Clock& c
         return Publish(command, profile, language);
 #endif
     (void)language;
+    if (request.workPeriodsCsv && !saved.workPay.PeriodsOn()) {
+        //: %1 is the settings file
+        Say(ProgramName,
+            QCoreApplication::translate("tenvik-export",
+                                        "--work-periods-csv: work periods are off; set WorkPeriodDays to 7 to 28 "
+                                        "days in Settings (the file %1)")
+                .arg(DisplayPathOf(settingsPath)));
+        return ExitUsage;
+    }
     for (const ExportNotice notice : NoticesFor(request, profile))
         Say(ProgramName, NoticeText(notice));
 
@@ -304,8 +321,8 @@ int Export(const ExportCommand& command, const QString& language, const Clock& c
 
     // When standard output carries a file, the summary goes to standard error.
     bool outputTaken = false;
-    for (const QString* name :
-         {&command.icsName, &command.pdfName, &command.entriesCsvName, &command.payPeriodsCsvName})
+    for (const QString* name : {&command.icsName, &command.pdfName, &command.entriesCsvName, &command.payPeriodsCsvName,
+                                &command.workPeriodsCsvName})
         outputTaken = outputTaken || IsStandardOutput(FilePathOf(*name));
     std::FILE* const summary = outputTaken ? stderr : stdout;
 
@@ -344,11 +361,28 @@ int Export(const ExportCommand& command, const QString& language, const Clock& c
             status = ExitFailure;
     }
     if (request.payPeriodsCsv) {
-        const auto periods = PayPeriodsFor(request, entries, profile, records::Hours::Whole(saved.shiftHours));
+        const records::Hours shiftLength = records::Hours::Whole(saved.shiftHours);
+        const auto periods = PayPeriodsFor(request, entries, profile, shiftLength);
+        const auto pay = PayFor(periods, entries, profile, shiftLength, saved.workPay);
         const int n = static_cast<int>(periods.size());
-        if (Write(command.payPeriodsCsvName, records::PayPeriodsToCsv(periods), store)) {
+        if (Write(command.payPeriodsCsvName, records::PayPeriodsToCsv(periods, pay), store)) {
             QString line = QCoreApplication::translate("tenvik-export", "%1: %n pay period(s)", nullptr, n)
                                .arg(ShownName(command.payPeriodsCsvName));
+            if (!periods.empty())
+                line = QCoreApplication::translate("tenvik-export", "%1, %2 to %3")
+                           .arg(line, IsoText(periods.front().first), IsoText(periods.back().last));
+            Print(summary, line + u'\n');
+        } else {
+            status = ExitFailure;
+        }
+    }
+    if (request.workPeriodsCsv) {
+        const auto periods = WorkPeriodsFor(request, entries, profile, records::Hours::Whole(saved.shiftHours),
+                                            WorkPeriodRuleOf(saved.workPay, profile));
+        const int n = static_cast<int>(periods.size());
+        if (Write(command.workPeriodsCsvName, records::WorkPeriodsToCsv(periods), store)) {
+            QString line = QCoreApplication::translate("tenvik-export", "%1: %n work period(s)", nullptr, n)
+                               .arg(ShownName(command.workPeriodsCsvName));
             if (!periods.empty())
                 line = QCoreApplication::translate("tenvik-export", "%1, %2 to %3")
                            .arg(line, IsoText(periods.front().first), IsoText(periods.back().last));

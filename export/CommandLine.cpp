@@ -79,6 +79,7 @@ std::variant<ExportRequest, OptionError> CheckExportOptions(const ExportOptions&
     request.sheet = options.sheet;
     request.entriesCsv = options.entriesCsv;
     request.payPeriodsCsv = options.payPeriodsCsv;
+    request.workPeriodsCsv = options.workPeriodsCsv;
     request.importCsv = options.importCsv;
     request.addToEntries = options.addToEntries;
     request.withEntries = options.withEntries;
@@ -116,7 +117,8 @@ std::variant<ExportRequest, OptionError> CheckExportOptions(const ExportOptions&
             return Problem(OptionProblem::NotAPaper, "--paper", *options.paper);
     }
 
-    const bool writes = options.calendar || options.sheet || options.entriesCsv || options.payPeriodsCsv;
+    const bool writes =
+        options.calendar || options.sheet || options.entriesCsv || options.payPeriodsCsv || options.workPeriodsCsv;
     int nextDays = DefaultNextDays;
     if (options.next) {
         if (options.nextDays) {
@@ -174,7 +176,7 @@ std::variant<ExportRequest, OptionError> CheckExportOptions(const ExportOptions&
         return Problem(OptionProblem::AddWithoutImport);
     if (options.withEntries && !options.calendar)
         return Problem(OptionProblem::EntriesWithoutCalendar);
-    if ((from || to) && !options.calendar && !options.payPeriodsCsv && !options.publish)
+    if ((from || to) && !options.calendar && !options.payPeriodsCsv && !options.workPeriodsCsv && !options.publish)
         return Problem(OptionProblem::RangeWithoutCalendar);
 
     const DayNumber todayInView = std::clamp(static_cast<DayNumber>(WholeDay(today)), MinViewDate, MaxViewDate);
@@ -215,14 +217,15 @@ std::variant<ExportRequest, OptionError> CheckExportOptions(const ExportOptions&
 
 bool NeedsRecords(const ExportRequest& request)
 {
-    return request.entriesCsv || request.payPeriodsCsv || (request.calendar && request.withEntries) || request.next;
+    return request.entriesCsv || request.payPeriodsCsv || request.workPeriodsCsv
+        || (request.calendar && request.withEntries) || request.next;
 }
 
 std::vector<ExportNotice> NoticesFor(const ExportRequest& request, const UserProfile& profile)
 {
-    // The pay periods' scheduled hours are the group's duty days.
-    const bool calendarWantsGroup =
-        ((request.calendar || request.next) && (request.kinds.duty || request.kinds.rdo)) || request.payPeriodsCsv;
+    // The pay and work periods' scheduled hours are the group's duty days.
+    const bool calendarWantsGroup = ((request.calendar || request.next) && (request.kinds.duty || request.kinds.rdo))
+        || request.payPeriodsCsv || request.workPeriodsCsv;
     std::vector<ExportNotice> notices;
     // "--group RDO" chooses no group on purpose; only a group never chosen is worth a word.
     if (!profile.HasGroup() && !request.group && (calendarWantsGroup || request.sheet))

@@ -13,23 +13,25 @@
 // line itself is split by the program; this part turns the values it found into days, a
 // year, a group and a paper, and names what is wrong with them as facts the program puts
 // into words. Besides the calendar file and the printed year, the program writes the
-// user's own entries and the pay periods' hours as CSV, and reads such an entries file
-// back into the records; that import is a task of its own, never mixed with writing. The
-// upcoming events for a script or a status bar (--next) are a task of their own too: they
-// go to standard output and look ahead from today, so no file or range goes with them.
+// user's own entries, the pay periods' hours and the work periods' overtime as CSV, and
+// reads such an entries file back into the records; that import is a task of its own,
+// never mixed with writing. The upcoming events for a script or a status bar (--next) are
+// a task of their own too: they go to standard output and look ahead from today, so no
+// file or range goes with them.
 namespace tenvik {
 
 // The values as the command line gave them, unchecked.
 struct ExportOptions {
-    bool calendar = false;      // --ics was given
-    bool sheet = false;         // --pdf was given
-    bool entriesCsv = false;    // --entries-csv was given
-    bool payPeriodsCsv = false; // --pay-periods-csv was given
-    bool importCsv = false;     // --import-csv was given
-    bool addToEntries = false;  // --add
-    bool withEntries = false;   // --with-entries
-    bool publish = false;       // --publish was given
-    bool next = false;          // --next was given
+    bool calendar = false;       // --ics was given
+    bool sheet = false;          // --pdf was given
+    bool entriesCsv = false;     // --entries-csv was given
+    bool payPeriodsCsv = false;  // --pay-periods-csv was given
+    bool workPeriodsCsv = false; // --work-periods-csv was given
+    bool importCsv = false;      // --import-csv was given
+    bool addToEntries = false;   // --add
+    bool withEntries = false;    // --with-entries
+    bool publish = false;        // --publish was given
+    bool next = false;           // --next was given
     // --next's number of days, when one was given
     std::optional<std::string> nextDays;
     std::optional<std::string> baseUrl;
@@ -48,6 +50,7 @@ struct ExportRequest {
     bool sheet = false;
     bool entriesCsv = false;
     bool payPeriodsCsv = false;
+    bool workPeriodsCsv = false;
     bool importCsv = false;
     bool addToEntries = false;               // an import adds to the entries already there
     bool withEntries = false;                // the calendar file carries the entries too
@@ -57,7 +60,8 @@ struct ExportRequest {
     std::optional<DayNumber> payPeriodStart; // instead of the saved start
     DayNumber from = 0;                      // the days of the calendar file or the feeds, both included
     DayNumber to = 0;
-    // --from or --to chose the days: the pay periods CSV then covers them rather than the year.
+    // --from or --to chose the days: the pay and work periods CSV then cover them rather than
+    // the year.
     bool rangeGiven = false;
     int year = 0;                     // the printed year
     std::optional<std::string> group; // instead of the saved group; an item of AssignmentCodes
@@ -70,7 +74,7 @@ struct ExportRequest {
 
 enum class OptionProblem {
     NothingToWrite,         // no output and no import
-    RangeWithoutCalendar,   // --from or --to without --ics or --pay-periods-csv
+    RangeWithoutCalendar,   // --from or --to without --ics, --pay-periods-csv or --work-periods-csv
     EntriesWithoutCalendar, // --with-entries without --ics
     AddWithoutImport,       // --add without --import-csv
     ImportWithOutput,       // --import-csv together with a file to write
@@ -109,8 +113,8 @@ inline constexpr int MaxNextDays = 366;
 // DefaultFeedWindow) and the default year.
 std::variant<ExportRequest, OptionError> CheckExportOptions(const ExportOptions& options, DayNumber today);
 
-// Whether the request reads the user's records: the entries CSV, the pay periods' hours
-// and a calendar file with the entries.
+// Whether the request reads the user's records: the entries CSV, the pay and work periods'
+// hours and a calendar file with the entries.
 bool NeedsRecords(const ExportRequest& request);
 
 // What an export that goes ahead leaves out without being asked to.

@@ -50,6 +50,7 @@ SavedProfile LoadSavedProfile(const std::filesystem::path& settingsPath, const F
     SettingsRecord settings = ReadSettings(ini, locale);
     saved.profile = ProfileFromSettings(settings);
     saved.shiftHours = settings.shiftHours;
+    saved.workPay = settings.workPay;
     saved.unreadableValues = std::move(settings.unreadable);
     saved.unreadable = reader.Failure();
     return saved;

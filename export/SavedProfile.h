@@ -17,6 +17,7 @@ namespace tenvik {
 struct SavedProfile {
     UserProfile profile;
     int shiftHours = DefaultShiftHours; // the summary of the records counts it per duty day
+    WorkPaySettings workPay;            // the work periods and the pay, as the file holds them
     // Set when a settings file is there but cannot be read; the profile is then the
     // defaults, as the window would show them.
     std::optional<std::error_code> unreadable;

@@ -149,10 +149,13 @@ std::string EntriesToCsv(std::span<const Entry> entries)
     return csv;
 }
 
-std::string PayPeriodsToCsv(std::span<const PayPeriodTotals> periods)
+std::string PayPeriodsToCsv(std::span<const PayPeriodTotals> periods, std::span<const PayPeriodPay> pay)
 {
     std::string csv = "\xEF\xBB\xBF" + std::string(PayPeriodsCsvHeader) + "\r\n";
-    for (const PayPeriodTotals& period : periods) {
+    const auto money = [](const std::optional<Money>& amount) { return amount ? FormatMoney(*amount) : std::string(); };
+    for (std::size_t i = 0; i < periods.size(); ++i) {
+        const PayPeriodTotals& period = periods[i];
+        const PayPeriodPay figures = i < pay.size() ? pay[i] : PayPeriodPay{};
         csv += CsvRecord({
             PayPeriodLabelOf(period.number),
             FormatIsoDay(period.first),
@@ -163,6 +166,33 @@ std::string PayPeriodsToCsv(std::span<const PayPeriodTotals> periods)
             FormatHours(period.leave),
             FormatHours(period.extra),
             FormatHours(period.Total()),
+            money(figures.overtimePaid),
+            money(figures.expectedGross),
+            std::string(),
+            std::string(),
+        });
+    }
+    return csv;
+}
+
+std::string WorkPeriodsToCsv(std::span<const WorkPeriodTotals> periods)
+{
+    std::string csv = "\xEF\xBB\xBF" + std::string(WorkPeriodsCsvHeader) + "\r\n";
+    int number = 0;
+    for (const WorkPeriodTotals& period : periods) {
+        csv += CsvRecord({
+            std::to_string(++number),
+            FormatIsoDay(period.first),
+            FormatIsoDay(period.last),
+            std::to_string(period.last - period.first + 1),
+            FormatHours(period.threshold),
+            FormatHours(period.scheduled),
+            FormatHours(period.leave),
+            FormatHours(period.extra),
+            FormatHours(period.HoursWorked()),
+            FormatHours(period.Overtime()),
+            FormatHours(period.compEarned),
+            FormatHours(period.compBalance),
         });
     }
     return csv;

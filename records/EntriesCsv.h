@@ -5,6 +5,7 @@
 #include "records/EntryCheck.h"
 #include "records/EntryStore.h"
 #include "records/Summary.h"
+#include "records/WorkPeriods.h"
 
 #include <cstddef>
 #include <span>
@@ -21,7 +22,10 @@ namespace tenvik::records {
 
 inline constexpr std::string_view EntriesCsvHeader = "id,date,kind,detail,pay,colleague,hours,pays_back,text";
 inline constexpr std::string_view PayPeriodsCsvHeader =
-    "pay_period,first_day,last_day,scheduled,trades_in,trades_out,leave,extra,total";
+    "pay_period,first_day,last_day,scheduled,trades_in,trades_out,leave,extra,total,overtime_paid,expected_gross,"
+    "pay_stub,difference";
+inline constexpr std::string_view WorkPeriodsCsvHeader = "work_period,first_day,last_day,days,threshold,scheduled,"
+                                                         "leave,extra,hours_worked,overtime,comp_earned,comp_balance";
 
 // The largest entries file an import reads. The export writes about a hundred bytes an
 // entry, so this is far beyond any user's records, yet a device or pipe that never ends
@@ -30,7 +34,13 @@ inline constexpr std::size_t MaxEntriesCsvBytes = std::size_t{64} << 20;
 
 // UTF-8 with a byte-order mark, so that spreadsheets do not take it for a code page.
 std::string EntriesToCsv(std::span<const Entry> entries);
-std::string PayPeriodsToCsv(std::span<const PayPeriodTotals> periods);
+// pay gives each period's money in the same order; a figure it lacks, or a period beyond
+// it, is an empty field. The pay stub and the difference from it are empty until the
+// records hold pay stubs.
+std::string PayPeriodsToCsv(std::span<const PayPeriodTotals> periods, std::span<const PayPeriodPay> pay = {});
+// The periods numbered from 1 in the order given: work periods have no number of their
+// own, and the first day names each one.
+std::string WorkPeriodsToCsv(std::span<const WorkPeriodTotals> periods);
 
 struct CsvProblem {
     enum class Kind {

@@ -142,6 +142,8 @@ std::vector<PayPeriodTotals> PayPeriodsOfYear(std::span<const Entry> entries, co
             break;
         case EntryKind::Extra:
             period.extra += entry.hours;
+            if (entry.pay == ExtraPay::Paid)
+                period.extraPaid += entry.hours;
             break;
         case EntryKind::Note:
             break;

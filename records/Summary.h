@@ -50,7 +50,8 @@ struct PayPeriodTotals {
     Hours tradesIn;  // shifts worked for colleagues
     Hours tradesOut; // shifts colleagues worked for the user
     Hours leave;
-    Hours extra; // overtime and callbacks, paid or banked
+    Hours extra;     // overtime and callbacks, paid or banked
+    Hours extraPaid; // the part of extra taken as pay rather than banked
     // The hours worked: scheduled + traded in − traded out − leave + extra.
     Hours Total() const { return scheduled + tradesIn - tradesOut - leave + extra; }
     friend bool operator==(const PayPeriodTotals&, const PayPeriodTotals&) = default;

@@ -93,6 +93,36 @@ std::vector<WorkPeriodTotals> WorkPeriodsBetween(std::span<const Entry> entries,
     return periods;
 }
 
+std::vector<PayPeriodPay> PayOfPayPeriods(std::span<const PayPeriodTotals> payPeriods,
+                                          std::span<const WorkPeriodTotals> workPeriods, bool workPeriodsOn,
+                                          const PayRates& rates)
+{
+    std::vector<PayPeriodPay> pay;
+    for (const PayPeriodTotals& period : payPeriods) {
+        PayPeriodPay figures;
+        if (rates.hourlyRate) {
+            const int payday = OvertimePayday(period.last);
+            Money overtime;
+            for (const WorkPeriodTotals& work : workPeriods) {
+                // Rounded per work period, as each is its own line on a pay stub.
+                if (OvertimePayday(work.last) == payday)
+                    overtime = overtime
+                        + TimesHundredths(TimesHundredths(*rates.hourlyRate, work.Overtime().hundredths),
+                                          rates.overtimePremium);
+            }
+            if (workPeriodsOn)
+                figures.overtimePaid = overtime;
+            if (rates.baseGross) {
+                const Money extra = TimesHundredths(TimesHundredths(*rates.hourlyRate, period.extraPaid.hundredths),
+                                                    rates.extraMultiplier);
+                figures.expectedGross = *rates.baseGross + overtime + extra;
+            }
+        }
+        pay.push_back(figures);
+    }
+    return pay;
+}
+
 int OvertimePayday(int periodLast)
 {
     int day = periodLast;

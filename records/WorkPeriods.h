@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/Decimal.h"
 #include "core/Profile.h"
 #include "records/Entry.h"
+#include "records/Summary.h"
 
 #include <optional>
 #include <span>
@@ -59,5 +61,32 @@ int WorkPeriodFirstDay(const WorkPeriodRule& rule, int day);
 
 // The first payday on or after a work period's last day, when its overtime is paid.
 int OvertimePayday(int periodLast);
+
+// What the user is paid at, as the settings hold it; each amount absent until set.
+struct PayRates {
+    std::optional<Money> hourlyRate;
+    std::int64_t overtimePremium = 50;  // hundredths of the rate each overtime hour adds: 50 or 150
+    std::int64_t extraMultiplier = 150; // hundredths of the rate each paid extra hour earns
+    std::optional<Money> baseGross;     // one normal paycheck
+};
+
+// What one pay period's paycheck should hold, where the rates allow a figure.
+struct PayPeriodPay {
+    // The overtime of the work periods paid on this period's payday; absent without an
+    // hourly rate or without work periods.
+    std::optional<Money> overtimePaid;
+    // The normal paycheck, the overtime and the paid extra hours of the period at the
+    // multiplier; absent without both a base gross and an hourly rate.
+    std::optional<Money> expectedGross;
+    friend bool operator==(const PayPeriodPay&, const PayPeriodPay&) = default;
+};
+
+// One figure per pay period, in their order. A pay period's payday is the first on or
+// after its last day; the overtime of every work period whose OvertimePayday is that day
+// is paid with it. workPeriods must cover every work period that can be paid on those
+// paydays; empty when work periods are off.
+std::vector<PayPeriodPay> PayOfPayPeriods(std::span<const PayPeriodTotals> payPeriods,
+                                          std::span<const WorkPeriodTotals> workPeriods, bool workPeriodsOn,
+                                          const PayRates& rates);
 
 } // namespace tenvik::records

@@ -1,6 +1,7 @@
 #include "settings/Settings.h"
 
 #include "core/AsciiText.h"
+#include "core/IsoDate.h"
 #include "core/Rotation.h"
 #include "settings/IntegerText.h"
 
@@ -50,6 +51,89 @@ bool HasKey(const IniFile& ini, std::string_view key)
     return !PresentText(ini, ConfigSection, key).empty();
 }
 
+// A key whose value is absent when the file holds none, or holds one that parse refuses;
+// the refused one is listed with `used`, the default as the file would hold it.
+template<typename T, typename Parse>
+void ReadOptional(const IniFile& ini, std::string_view key, Parse parse, std::string_view used,
+                  std::optional<T>& target, SettingsRecord& values)
+{
+    const std::string text = PresentText(ini, ConfigSection, key);
+    if (text.empty())
+        return;
+    target = parse(text);
+    if (!target)
+        values.unreadable.push_back({std::string{key}, text, std::string{used}});
+}
+
+template<typename T, typename Format>
+void WriteOptional(IniFile& ini, std::string_view key, const std::optional<T>& value, Format format,
+                   std::string_view defaultText)
+{
+    if (value)
+        ini.WriteString(ConfigSection, key, format(*value));
+    else if (HasKey(ini, key))
+        ini.WriteString(ConfigSection, key, defaultText);
+}
+
+std::optional<std::int64_t> InRange(std::optional<std::int64_t> value, std::int64_t low, std::int64_t high)
+{
+    if (value && *value >= low && *value <= high)
+        return value;
+    return std::nullopt;
+}
+
+void ReadWorkPay(const IniFile& ini, SettingsRecord& values)
+{
+    WorkPaySettings& pay = values.workPay;
+    ReadOptional(
+        ini, "WorkPeriodDays",
+        [](const std::string& text) -> std::optional<int> {
+            const auto days = ParseInt32(text);
+            if (days && (*days == 0 || (*days >= MinWorkPeriodDaysSetting && *days <= MaxWorkPeriodDaysSetting)))
+                return days;
+            return std::nullopt;
+        },
+        "0", pay.periodDays, values);
+    // ISO only: the key is newer than the short dates earlier versions wrote.
+    ReadOptional(
+        ini, "WorkPeriodStart",
+        [](const std::string& text) -> std::optional<DayNumber> {
+            const auto day = ParseIsoDate(text);
+            if (day && *day >= MinFieldDate && *day <= MaxFieldDate)
+                return day;
+            return std::nullopt;
+        },
+        "", pay.periodStart, values);
+    ReadOptional(
+        ini, "OvertimeThreshold",
+        [](const std::string& text) { return InRange(ParseHundredths(text, 6), 1, MaxOvertimeThresholdHundredths); },
+        "", pay.thresholdHundredths, values);
+    ReadOptional(ini, "HourlyRate", ParseMoney, "", pay.hourlyRate, values);
+    ReadOptional(ini, "OvertimePremium", OvertimePremiumNamed, OvertimePremiumKeyword(OvertimePremium::Half),
+                 pay.premium, values);
+    ReadOptional(
+        ini, "ExtraPayMultiplier",
+        [](const std::string& text) { return InRange(ParseHundredths(text, 6), 0, MaxExtraPayMultiplier); },
+        FormatHundredths(DefaultExtraPayMultiplier), pay.extraPayMultiplier, values);
+    ReadOptional(ini, "BaseGross", ParseMoney, "", pay.baseGross, values);
+}
+
+void WriteWorkPay(IniFile& ini, const WorkPaySettings& pay)
+{
+    const auto number = [](auto value) { return std::to_string(value); };
+    WriteOptional(ini, "WorkPeriodDays", pay.periodDays, number, "0");
+    WriteOptional(ini, "WorkPeriodStart", pay.periodStart, FormatIsoDate, "");
+    WriteOptional(ini, "OvertimeThreshold", pay.thresholdHundredths, FormatHundredths, "");
+    WriteOptional(ini, "HourlyRate", pay.hourlyRate, FormatMoney, "");
+    WriteOptional(
+        ini, "OvertimePremium", pay.premium,
+        [](OvertimePremium premium) { return std::string{OvertimePremiumKeyword(premium)}; },
+        OvertimePremiumKeyword(OvertimePremium::Half));
+    WriteOptional(ini, "ExtraPayMultiplier", pay.extraPayMultiplier, FormatHundredths,
+                  FormatHundredths(DefaultExtraPayMultiplier));
+    WriteOptional(ini, "BaseGross", pay.baseGross, FormatMoney, "");
+}
+
 SettingsRecord ReadEveryKey(const IniFile& ini, const FormatSettings& locale)
 {
     SettingsRecord values;
@@ -73,6 +157,7 @@ SettingsRecord ReadEveryKey(const IniFile& ini, const FormatSettings& locale)
         values.shiftHours = *shiftHours;
     else if (!hoursText.empty())
         values.unreadable.push_back({"ShiftHours", hoursText, std::to_string(DefaultShiftHours)});
+    ReadWorkPay(ini, values);
     for (const ColorRoleInfo& info : ColorRoles) {
         // A colour the file spells wrongly keeps its role's default: the calendar still
         // starts, with the colours the user saw before choosing any.
@@ -89,6 +174,20 @@ SettingsRecord ReadEveryKey(const IniFile& ini, const FormatSettings& locale)
 }
 
 } // namespace
+
+std::string_view OvertimePremiumKeyword(OvertimePremium premium)
+{
+    return premium == OvertimePremium::TimeAndAHalf ? "time-and-a-half" : "half";
+}
+
+std::optional<OvertimePremium> OvertimePremiumNamed(std::string_view keyword)
+{
+    for (const OvertimePremium premium : {OvertimePremium::Half, OvertimePremium::TimeAndAHalf}) {
+        if (keyword == OvertimePremiumKeyword(premium))
+            return premium;
+    }
+    return std::nullopt;
+}
 
 TAlphaColor& SettingsRecord::Color(ColorRole role)
 {
@@ -126,6 +225,7 @@ void WriteSettings(IniFile& ini, const SettingsRecord& values, std::string& agen
         ini.WriteBool(ConfigSection, "EntryMarks", values.showEntryMarks);
     if (values.shiftHours != DefaultShiftHours || HasKey(ini, "ShiftHours"))
         ini.WriteString(ConfigSection, "ShiftHours", std::to_string(values.shiftHours));
+    WriteWorkPay(ini, values.workPay);
     for (const ColorRoleInfo& info : ColorRoles)
         ini.WriteString(ColorsSection, info.key, ColorToText(values.Color(info.role)));
     ini.UpdateFile();

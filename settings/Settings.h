@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/DayNumber.h"
+#include "core/Decimal.h"
 #include "core/Payday.h"
 #include "core/Profile.h"
 #include "settings/Color.h"
 #include "settings/IniFile.h"
 #include "settings/LocaleDate.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +31,44 @@ inline constexpr int DefaultShiftHours = 24;
 inline constexpr int MinShiftHours = 1;
 inline constexpr int MaxShiftHours = 48;
 
+// Work periods run 7 to 28 days; 0 turns them off.
+inline constexpr int MinWorkPeriodDaysSetting = 7;
+inline constexpr int MaxWorkPeriodDaysSetting = 28;
+// A threshold above every hour of the longest period is no threshold.
+inline constexpr std::int64_t MaxOvertimeThresholdHundredths = std::int64_t{28} * 24 * 100;
+inline constexpr std::int64_t DefaultExtraPayMultiplier = 150;  // hundredths: time and a half
+inline constexpr std::int64_t MaxExtraPayMultiplier = 10 * 100; // far beyond any contract's
+
+// What the overtime of a work period adds to the pay: a half of the hourly rate on top of
+// hours already paid at the rate (the usual way for salaried members), or one and a half
+// times the rate for hours paid nowhere else.
+enum class OvertimePremium { Half, TimeAndAHalf };
+
+// The work periods and the pay the user's CSV files check a pay stub against. Each value
+// is absent while the file holds none: the write then leaves its key out, so that the
+// file of a user who never set one stays as it was.
+struct WorkPaySettings {
+    std::optional<int> periodDays;                   // WorkPeriodDays: 0 (off) or 7 to 28
+    std::optional<DayNumber> periodStart;            // WorkPeriodStart: the first day of any period
+    std::optional<std::int64_t> thresholdHundredths; // OvertimeThreshold: hours per period
+    std::optional<Money> hourlyRate;                 // HourlyRate
+    std::optional<OvertimePremium> premium;          // OvertimePremium: "half" or "time-and-a-half"
+    std::optional<std::int64_t> extraPayMultiplier;  // ExtraPayMultiplier, in hundredths
+    std::optional<Money> baseGross;                  // BaseGross: one normal paycheck
+
+    int PeriodDays() const { return periodDays.value_or(0); }
+    bool PeriodsOn() const { return PeriodDays() != 0; }
+    // Without a start of its own, a work period starts with a pay period.
+    DayNumber PeriodStart(DayNumber payPeriodStart) const { return periodStart.value_or(payPeriodStart); }
+    OvertimePremium Premium() const { return premium.value_or(OvertimePremium::Half); }
+    std::int64_t ExtraPayMultiplier() const { return extraPayMultiplier.value_or(DefaultExtraPayMultiplier); }
+    friend bool operator==(const WorkPaySettings&, const WorkPaySettings&) = default;
+};
+
+// "half", "time-and-a-half": the file's keywords, never translated.
+std::string_view OvertimePremiumKeyword(OvertimePremium premium);
+std::optional<OvertimePremium> OvertimePremiumNamed(std::string_view keyword);
+
 struct SettingsRecord {
     std::string agency{DefaultAgencyName};
     std::string assignment{NoGroupCode}; // as stored; AssignmentIndexFor picks the item
@@ -42,6 +83,7 @@ struct SettingsRecord {
     TAlphaColor xPlt = DefaultColor(ColorRole::XPlt);
     TAlphaColor ldTr = DefaultColor(ColorRole::LdTr);
     TAlphaColor bkGr = DefaultColor(ColorRole::BkGr);
+    WorkPaySettings workPay;
     // What the read found but could not read, in the file's order; the write ignores it.
     std::vector<UnreadableValue> unreadable;
 
@@ -53,7 +95,10 @@ struct SettingsRecord {
 // that cannot be read gives that role's default colour, a shift length outside
 // MinShiftHours–MaxShiftHours the default. A value present but unreadable (a switch that
 // is no number, a date no reader takes, a group or colour no one has, a shift length
-// outside its range) is listed in `unreadable`; a missing or empty one is not. The agency
+// outside its range) is listed in `unreadable`; a missing or empty one is not. The work
+// period and pay keys stay absent when absent or unreadable; one that has no default
+// (WorkPeriodStart, OvertimeThreshold, HourlyRate, BaseGross) is listed with an empty
+// `used`. The agency
 // comes back as stored (possibly empty); the window turns an empty one into the default.
 // Never throws: a file that fails to read in any way, memory running out included, gives
 // every default.
@@ -64,7 +109,10 @@ SettingsRecord ReadSettings(const IniFile& ini, const FormatSettings& locale);
 // the new text. The pay-period start is written as an ISO date, which reads the same under
 // every locale. "EntryMarks" and "ShiftHours", which earlier versions did not know, are
 // written once either differs from its default or the file holds it already, so that a
-// file whose user never changed them stays byte for byte what those versions wrote.
+// file whose user never changed them stays byte for byte what those versions wrote. The
+// work period and pay keys are written when the record holds a value; one the file holds
+// that the record lacks (the read found it unreadable) is written as its default, or
+// empty where it has none, which reads as unset.
 // Throws EIniFileException when the file cannot be written; the file and
 // agencyOnFile are then as they were.
 void WriteSettings(IniFile& ini, const SettingsRecord& values, std::string& agencyOnFile);

@@ -7,6 +7,7 @@
 #include "records/Entry.h"
 #include "settings/Color.h"
 #include "settings/LocaleDate.h"
+#include "settings/Settings.h"
 #include "ui/SizingMemo.h"
 
 #include <QPointer>
@@ -63,6 +64,9 @@ struct CalendarState {
     bool showDebitDays = false;  // swDebitDays, "Show RDOs"
     bool showPayPeriods = false; // swPayPeriods
     bool showEntryMarks = false; // swEntryMarks
+    // The work period and pay keys, which no widget shows: Save writes them back as
+    // start-up read them, so that a Save never drops what the user put into the file.
+    WorkPaySettings workPay;
 
     // What the passes keep for their next run: the sizing's measured texts, and the cell
     // whose selection the screen reader was last told of (the pointer forgets a cell that

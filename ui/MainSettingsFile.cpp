@@ -1,8 +1,8 @@
 // The window's two passes over the settings file, side by side so that each stays the
 // other's mirror: start-up reads the keys into the state and the Settings widgets, Save
 // writes them back from there. Both go key by key in the file's order: agency, assignment,
-// the three switches, the pay-period start, the marks switch, the shift length, the five
-// colours.
+// the three switches, the pay-period start, the marks switch, the shift length, the work
+// period and pay keys (kept in the state, as no widget shows them), the five colours.
 #include "settings/IniFile.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFolder.h"
@@ -36,6 +36,7 @@ SettingsRecord TMainForm::readSettingsFile()
     swEntryMarks->setChecked(stored.showEntryMarks);
     spnShiftHours->setValue(stored.shiftHours);
     m_state.PayPeriodStart = stored.payPeriodStart;
+    m_state.workPay = stored.workPay;
     for (const ColorRoleInfo& info : ColorRoles)
         m_state.roleColor(info.role) = stored.Color(info.role);
     m_unreadableSettings = unreadableSettingsText(stored.unreadable);
@@ -85,6 +86,7 @@ void TMainForm::writeSettingsFile()
     values.payPeriodStart = m_state.PayPeriodStart;
     values.showEntryMarks = swEntryMarks->isChecked();
     values.shiftHours = spnShiftHours->value();
+    values.workPay = m_state.workPay;
     for (const ColorRoleInfo& info : ColorRoles)
         values.Color(info.role) = m_state.roleColor(info.role);
 

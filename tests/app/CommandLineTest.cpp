@@ -53,6 +53,14 @@ TEST(ExportCommandLineTest, TakesEveryOptionInBothForms)
     EXPECT_EQ(std::get<ExportCommand>(records).entriesCsvName, QStringLiteral("e.csv"));
     EXPECT_EQ(std::get<ExportCommand>(records).payPeriodsCsvName, QStringLiteral("-"));
     EXPECT_TRUE(std::get<ExportCommand>(records).request.withEntries);
+    // The work periods of some days rather than a year, beside the pay periods.
+    const auto work = Parse({u"--work-periods-csv"_s, u"w.csv"_s, u"--pay-periods-csv=p.csv"_s, u"--from"_s,
+                             u"2027-01-01"_s, u"--to"_s, u"2027-03-31"_s});
+    ASSERT_TRUE(std::holds_alternative<ExportCommand>(work)) << std::get<UsageError>(work).message.toStdString();
+    EXPECT_EQ(std::get<ExportCommand>(work).workPeriodsCsvName, QStringLiteral("w.csv"));
+    EXPECT_TRUE(std::get<ExportCommand>(work).request.workPeriodsCsv);
+    EXPECT_TRUE(std::get<ExportCommand>(work).request.rangeGiven);
+    EXPECT_EQ(FormatIsoDate(std::get<ExportCommand>(work).request.to), "2027-03-31");
     const auto import = Parse({u"--import-csv"_s, u"old.csv"_s, u"--add"_s});
     ASSERT_TRUE(std::holds_alternative<ExportCommand>(import));
     EXPECT_EQ(std::get<ExportCommand>(import).importName, QStringLiteral("old.csv"));
@@ -93,8 +101,8 @@ TEST(ExportCommandLineTest, SaysWhatIsWrong)
     };
     const Case cases[] = {
         {{},
-         "nothing to do: give --ics FILE, --pdf FILE, --entries-csv FILE, --pay-periods-csv FILE, --import-csv "
-         "FILE, --publish FOLDER or --next"},
+         "nothing to do: give --ics FILE, --pdf FILE, --entries-csv FILE, --pay-periods-csv FILE, "
+         "--work-periods-csv FILE, --import-csv FILE, --publish FOLDER or --next"},
         {{u"--year"_s, u"2027"_s}, "nothing to do"},
         // What comes next: a number of days, on standard output, from today.
         {{u"--next"_s, u"0"_s}, "--next: '0' is not a number of days from 1 to 366"},
@@ -134,7 +142,8 @@ TEST(ExportCommandLineTest, SaysWhatIsWrong)
          "--to: 2061-01-01 is outside the calendar's range, 1901-01-01 to 2060-12-31"},
         {{u"--ics"_s, u"a"_s, u"--to"_s, u"2020-01-01"_s}, "the range ends before it begins: 2026-12-10 to 2020-01-01"},
         {{u"--pdf"_s, u"y"_s, u"--from"_s, u"2027-01-01"_s},
-         "--from and --to set the days of --ics, --pay-periods-csv or --publish; give one of them too"},
+         "--from and --to set the days of --ics, --pay-periods-csv, --work-periods-csv or --publish; give one of "
+         "them too"},
 #ifdef _WIN32
         {{u"--publish"_s, u"f"_s, u"--base-url"_s, u"https://x/"_s}, "--publish is not available on Windows"},
 #else
@@ -168,6 +177,11 @@ TEST(ExportCommandLineTest, SaysWhatIsWrong)
         {{u"--import-csv"_s, u"e.csv"_s, u"--pdf"_s, u"y"_s}, "--import-csv reads entries in; run it on its own"},
         {{u"--import-csv"_s}, "--import-csv needs a file name (- for standard input)"},
         {{u"--pay-periods-csv"_s}, "--pay-periods-csv needs a file name (- for standard output)"},
+        {{u"--work-periods-csv"_s}, "--work-periods-csv needs a file name (- for standard output)"},
+        {{u"--work-periods-csv"_s, u"w"_s, u"--work-periods-csv"_s, u"v"_s}, "--work-periods-csv is given twice"},
+        {{u"--work-periods-csv"_s, u"w"_s, u"--import-csv"_s, u"e.csv"_s}, "--import-csv reads entries in"},
+        {{u"--pay-periods-csv"_s, u"-"_s, u"--work-periods-csv"_s, u"-"_s},
+         "--pay-periods-csv and --work-periods-csv name the same file, standard output; give each its own"},
         {{u"--entries-csv"_s, u"-"_s, u"--ics"_s, u"-"_s},
          "--ics and --entries-csv name the same file, standard output; give each its own"},
         {{u"--entries-csv"_s, u"e.csv"_s, u"--pay-periods-csv"_s, u"./e.csv"_s},

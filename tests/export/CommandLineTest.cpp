@@ -196,6 +196,11 @@ TEST(ExportOptionsTest, NoticesForWhatIsLeftOut)
          with({}, [](auto& o) { o.next = true, o.kinds.duty = o.kinds.rdo = false; }),
          "RDO",
          {}},
+        // The work periods' scheduled hours are the group's duty days, as the pay periods' are.
+        {"no group, work periods",
+         with(ExportOptions{}, [](auto& o) { o.workPeriodsCsv = true, o.from = "2011-01-01", o.to = "2011-02-01"; }),
+         "RDO",
+         {ExportNotice::NoGroup, ExportNotice::BeforeSchedule}},
         {"both",
          with(Sheet(), [](auto& o) { o.year = "1950"; }),
          "RDO",

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Runs tenvik-export on the user's records in throwaway settings folders: the entries CSV
 written, imported into an empty profile and written again; wrong files and second imports
-refused with nothing changed; the calendar file with and without the entries; and the pay
-periods' CSV."""
+refused with nothing changed; the calendar file with and without the entries; the pay
+periods' CSV; and the work periods' CSV against the rule worked out from the day facts."""
 import argparse
 import csv
 import io
@@ -12,6 +12,7 @@ import resource
 import shutil
 import subprocess
 import sys
+from datetime import date
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -272,8 +273,10 @@ def check_pay_periods(checks, work, profile):
     result = profile.run("--pay-periods-csv", path, "--year", "2027")
     checks.expect(result.returncode == 0, f"--pay-periods-csv: {result.returncode} {result.stderr}")
     header, rows = rows_of(path)
-    checks.expect(",".join(header) == "pay_period,first_day,last_day,scheduled,trades_in,trades_out,leave,extra,total",
-                  f"header {header}")
+    checks.expect(",".join(header) == "pay_period,first_day,last_day,scheduled,trades_in,trades_out,leave,extra,total,"
+                  "overtime_paid,expected_gross,pay_stub,difference", f"header {header}")
+    # No rates in the settings: no money.
+    checks.expect(all(row[9:] == ["", "", "", ""] for row in rows), "money without rates")
     checks.expect(rows[0][1] <= "2027-01-01" and rows[-1][2] >= "2027-12-31", "the year is not covered")
     trades_in = sum(float(row[4]) for row in rows)
     checks.expect(trades_in == 36, f"trades in {trades_in}")
@@ -285,6 +288,98 @@ def check_pay_periods(checks, work, profile):
     firsts = [row[1] for row in rows]
     checks.expect(result.returncode == 0 and len(firsts) == len(set(firsts)) and 2 <= len(rows) <= 3,
                   f"periods of a range {firsts}")
+
+
+WORK_ENTRIES = [
+    # Banked months before the days asked for: the bank starts with 6 hours in hand.
+    ["1", "2026-06-01", "extra", "callback", "banked", "", "4", "", ""],
+    ["2", "2027-01-20", "extra", "callback", "banked", "", "6.5", "", ""],
+    ["3", "2027-02-10", "extra", "overtime", "paid", "", "10", "", ""],
+    ["4", "2027-02-15", "leave", "compensatory", "", "", "3", "", ""],
+    ["5", "2027-01-05", "trade", "i-worked-for", "", "Ana Ruiz", "24", "", ""],
+]
+
+
+def expected_work_periods(work, days, anchor, threshold, first, last, leave_day):
+    """The rows the rule gives, worked out here from the day facts: hours worked are the
+    duty days' 24 hours less leave plus extra hours, trades aside; overtime is what goes over
+    the threshold; banked hours earn one and a half, counted from the first entry."""
+    entries = WORK_ENTRIES + [["6", leave_day, "leave", "vacation", "", "", "24", "", ""]]
+    start = date.fromisoformat(anchor).toordinal()
+    period_of = lambda day: start + (date.fromisoformat(day).toordinal() - start) // days * days
+    bank_from = min(period_of(first), min(period_of(entry[1]) for entry in entries))
+    end = period_of(last) + days - 1
+    facts = work.facts("A2", "2021-01-03", date.fromordinal(bank_from).isoformat(), date.fromordinal(end).isoformat())
+    rows, bank, number = [], 0, 0
+    for begin in range(bank_from, end + 1, days):
+        span = [date.fromordinal(day).isoformat() for day in range(begin, begin + days)]
+        scheduled = 24 * sum(1 for day in span if facts[day][0] == "A")
+        hours = lambda kind: sum(float(e[6]) for e in entries if e[1] in span and e[2] == kind)
+        leave, extra = hours("leave"), hours("extra")
+        banked = sum(float(e[6]) for e in entries if e[1] in span and e[4] == "banked")
+        earned = int(banked * 150 + 0.5) / 100
+        bank += earned - sum(float(e[6]) for e in entries if e[1] in span and e[3] == "compensatory")
+        if begin + days - 1 < date.fromisoformat(first).toordinal():
+            continue
+        number += 1
+        worked = scheduled - leave + extra
+        rows.append([number, span[0], span[-1], days, threshold, scheduled, leave, extra, worked,
+                     max(0, worked - threshold), earned, round(bank, 2)])
+    return rows
+
+
+def check_work_periods(checks, work):
+    profile = Profile(work, "work-periods")
+    base = "[Config]\nRDO=A2\nPPStart=2021-01-03\n"
+    facts = work.facts("A2", "2021-01-03", "2027-01-10", "2027-01-31")
+    leave_day = next(day for day, fact in sorted(facts.items()) if fact[0] == "A")
+    entries = WORK_ENTRIES + [["6", leave_day, "leave", "vacation", "", "", "24", "", ""]]
+    result = profile.run("--import-csv", write(work, "work-source.csv", csv_text(entries)))
+    checks.expect(result.returncode == 0, f"import: {result.returncode} {result.stderr}")
+    header = ("work_period,first_day,last_day,days,threshold,scheduled,leave,extra,hours_worked,overtime,"
+              "comp_earned,comp_balance")
+    cases = [
+        # name, settings lines, days asked for, length, first day of a period, threshold
+        ("28 days from their own start", "WorkPeriodDays=28\nWorkPeriodStart=2027-01-03\n",
+         ["--from", "2027-01-10", "--to", "2027-02-20"], 28, "2027-01-03", 212),
+        ("14 days from the pay periods, a contract's threshold", "WorkPeriodDays=14\nOvertimeThreshold=100\n",
+         ["--from", "2027-01-10", "--to", "2027-02-20"], 14, "2021-01-03", 100),
+        ("14 days of a year", "WorkPeriodDays=14\nWorkPeriodStart=2027-01-05\n", ["--year", "2027"], 14,
+         "2027-01-05", 106),
+    ]
+    for name, lines, days_asked, days, anchor, threshold in cases:
+        profile.settings(base + lines)
+        path = work.path("work.csv")
+        result = profile.run("--work-periods-csv", path, *days_asked)
+        checks.expect(result.returncode == 0, f"{name}: {result.returncode} {result.stderr}")
+        got_header, rows = rows_of(path)
+        checks.expect(",".join(got_header) == header, f"{name}: header {got_header}")
+        first, last = (days_asked[1], days_asked[3]) if days_asked[0] == "--from" else ("2027-01-01", "2027-12-31")
+        expected = expected_work_periods(work, days, anchor, threshold, first, last, leave_day)
+        got = [[int(row[0]), row[1], row[2], int(row[3]), *[float(value) for value in row[4:]]] for row in rows]
+        checks.expect(got == expected, f"{name}:\n{got}\n{expected}")
+        checks.expect(f"{len(expected)} work period" in result.stdout, f"{name}: says {result.stdout!r}")
+
+    # The pay periods' money: the normal paycheck, the overtime paid on the payday and the
+    # 10 paid extra hours of 2027-02-10 at one and a half times the rate.
+    profile.settings(base + "WorkPeriodDays=14\nHourlyRate=30\nBaseGross=2000\n")
+    path = work.path("pay.csv")
+    result = profile.run("--pay-periods-csv", path, "--year", "2027")
+    checks.expect(result.returncode == 0, f"pay periods with rates: {result.returncode} {result.stderr}")
+    _header, rows = rows_of(path)
+    for row in rows:
+        extra_pay = 450 if row[1] <= "2027-02-10" <= row[2] else 0
+        checks.expect(float(row[10]) == 2000 + float(row[9]) + extra_pay and row[11:] == ["", ""],
+                      f"pay period money {row}")
+    checks.expect(any(float(row[9]) > 0 for row in rows), "no overtime paid in a year of 24-hour shifts")
+
+    # Off: refused as a usage error, naming the key, with nothing written.
+    for lines in ("", "WorkPeriodDays=0\n", "WorkPeriodDays=30\n"):
+        profile.settings(base + lines)
+        path = work.path("off.csv")
+        result = profile.run("--work-periods-csv", path, "--year", "2027")
+        checks.expect(result.returncode == 2 and "set WorkPeriodDays" in result.stderr and not os.path.exists(path),
+                      f"work periods off ({lines!r}): {result.returncode} {result.stderr!r}")
 
 
 def main():
@@ -304,6 +399,7 @@ def main():
         check_backup_problem_said(checks, work)
         check_calendar(checks, work, profile)
         check_pay_periods(checks, work, profile)
+        check_work_periods(checks, work)
     finally:
         work.close()
     return checks.finish()

@@ -343,8 +343,36 @@ TEST(CsvFiles, PayPeriodsAreWrittenOneLineEach)
     period.leave = Hours::Whole(24);
     period.extra = Hours{650};
     EXPECT_EQ(PayPeriodsToCsv(std::vector<PayPeriodTotals>{period}),
-              "\xEF\xBB\xBFpay_period,first_day,last_day,scheduled,trades_in,trades_out,leave,extra,total\r\n"
-              "PP2,2023-12-31,2024-01-13,144,48,12,24,6.5,162.5\r\n");
+              "\xEF\xBB\xBFpay_period,first_day,last_day,scheduled,trades_in,trades_out,leave,extra,total,"
+              "overtime_paid,expected_gross,pay_stub,difference\r\n"
+              "PP2,2023-12-31,2024-01-13,144,48,12,24,6.5,162.5,,,,\r\n");
+    const PayPeriodPay pay{Money{20700}, Money{342150}};
+    EXPECT_TRUE(PayPeriodsToCsv(std::vector<PayPeriodTotals>{period}, std::vector<PayPeriodPay>{pay})
+                    .ends_with("\r\nPP2,2023-12-31,2024-01-13,144,48,12,24,6.5,162.5,207.00,3421.50,,\r\n"));
+}
+
+TEST(CsvFiles, WorkPeriodsAreWrittenOneLineEachNumberedFromOne)
+{
+    WorkPeriodTotals over;
+    over.first = Day(2026, 1, 4);
+    over.last = Day(2026, 1, 17);
+    over.threshold = Hours::Whole(106);
+    over.scheduled = Hours::Whole(120);
+    over.leave = Hours::Whole(24);
+    over.extra = Hours{1250};
+    over.compEarned = Hours{675};
+    over.compBalance = Hours{1675};
+    WorkPeriodTotals under = over;
+    under.first = Day(2026, 1, 18);
+    under.last = Day(2026, 1, 31);
+    under.threshold = Hours{10650};
+    under.extra = Hours{};
+    under.compEarned = Hours{};
+    EXPECT_EQ(WorkPeriodsToCsv(std::vector<WorkPeriodTotals>{over, under}),
+              "\xEF\xBB\xBFwork_period,first_day,last_day,days,threshold,scheduled,leave,extra,hours_worked,"
+              "overtime,comp_earned,comp_balance\r\n"
+              "1,2026-01-04,2026-01-17,14,106,120,24,12.5,108.5,2.5,6.75,16.75\r\n"
+              "2,2026-01-18,2026-01-31,14,106.5,120,24,0,96,0,0,16.75\r\n");
 }
 
 } // namespace

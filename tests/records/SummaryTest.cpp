@@ -137,6 +137,7 @@ TEST(PayPeriodTotals, PeriodAcrossTheYearEnd)
     expected.tradesOut = H(12);
     expected.leave = H(24);
     expected.extra = H(6.5);
+    expected.extraPaid = H(2.5); // the callback; the overtime was banked
 
     const auto of2023 = PayPeriodsOfYear(entries, profile, DefaultShiftLength, 2023);
     const auto of2024 = PayPeriodsOfYear(entries, profile, DefaultShiftLength, 2024);

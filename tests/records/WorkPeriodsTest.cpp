@@ -158,5 +158,61 @@ TEST(WorkPeriods, AnOffOrOutOfRangeRuleGivesNoPeriods)
         EXPECT_TRUE(WorkPeriodsBetween({}, UserProfile{}, Hours::Whole(24), {days, 0, {}}, 40000, 40100).empty());
 }
 
+// A paycheck's figures: the overtime of the work periods paid on the pay period's payday
+// only, at half or one and a half times the rate, and the paid extra hours at the
+// multiplier on top of the normal paycheck; nothing where a rate is missing.
+TEST(WorkPeriods, APayPeriodIsPaidTheOvertimeOfItsPaydayAndItsPaidExtraHours)
+{
+    PayPeriodTotals payPeriod;
+    payPeriod.first = Day(2026, 1, 4);
+    payPeriod.last = Day(2026, 1, 17);
+    payPeriod.extra = Hours::Whole(10);
+    payPeriod.extraPaid = Hours::Whole(4); // the other 6 were banked
+    const int payday = OvertimePayday(payPeriod.last);
+    ASSERT_TRUE(IsPayday(payday));
+    const auto workPeriod = [](int last, int overtimeHours) {
+        WorkPeriodTotals period;
+        period.last = last;
+        period.threshold = Hours::Whole(100);
+        period.extra = Hours::Whole(100 + overtimeHours);
+        return period;
+    };
+    const std::vector<WorkPeriodTotals> work = {
+        workPeriod(payday - 14, 7),                        // paid with the payday before
+        workPeriod(payday - 3, 10), workPeriod(payday, 2), // ends on the payday: paid on it
+        workPeriod(payday + 1, 5),                         // paid with the next
+    };
+    struct Case {
+        const char* name;
+        PayRates rates;
+        bool workPeriodsOn;
+        PayPeriodPay expected;
+    };
+    const Money rate{3450};
+    const Case cases[] = {
+        // 12 hours × 34.50 × 0.5; 3000 + 207 + 4 × 34.50 × 1.5.
+        {"half", {rate, 50, 150, Money{300000}}, true, {Money{20700}, Money{300000 + 20700 + 20700}}},
+        {"time and a half", {rate, 150, 150, Money{300000}}, true, {Money{62100}, Money{300000 + 62100 + 20700}}},
+        {"extra at double", {rate, 50, 200, Money{300000}}, true, {Money{20700}, Money{300000 + 20700 + 27600}}},
+        {"no base gross", {rate, 50, 150, {}}, true, {Money{20700}, {}}},
+        {"work periods off", {rate, 50, 150, Money{300000}}, false, {{}, Money{300000 + 20700}}},
+        {"no rate", {{}, 50, 150, Money{300000}}, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto pay =
+            PayOfPayPeriods(std::vector<PayPeriodTotals>{payPeriod},
+                            c.workPeriodsOn ? work : std::vector<WorkPeriodTotals>{}, c.workPeriodsOn, c.rates);
+        ASSERT_EQ(pay.size(), 1u);
+        EXPECT_EQ(pay[0], c.expected);
+    }
+    // Each work period's pay is rounded to the cent by itself: 1 hour × 33.33 × 0.5 is
+    // 16.67, and twice that 33.34 rather than 33.33.
+    const std::vector<WorkPeriodTotals> halves = {workPeriod(payday - 1, 1), workPeriod(payday, 1)};
+    EXPECT_EQ(PayOfPayPeriods(std::vector<PayPeriodTotals>{payPeriod}, halves, true, {Money{3333}, 50, 150, {}})[0]
+                  .overtimePaid,
+              Money{3334});
+}
+
 } // namespace
 } // namespace tenvik::records

@@ -409,5 +409,89 @@ TEST_F(SettingsPassTest, BadFilesGiveTheDefaults)
     }
 }
 
+// The work period and pay keys: each read by its own rule, an unreadable one left unset and
+// listed with the default the calculations take for it.
+TEST_F(SettingsPassTest, WorkPeriodAndPayKeysReadAsTheirRulesSay)
+{
+    struct Case {
+        const char* lines; // the [Config] lines of the file
+        WorkPaySettings read;
+        std::vector<UnreadableValue> listed;
+    };
+    const Case cases[] = {
+        {"WorkPeriodDays=28\nWorkPeriodStart=2026-01-04\nOvertimeThreshold=182.5\nHourlyRate=34.5\n"
+         "OvertimePremium=time-and-a-half\nExtraPayMultiplier=2\nBaseGross=3120.07\n",
+         {28, EncodeDate(2026, 1, 4), 18250, Money{3450}, OvertimePremium::TimeAndAHalf, 200, Money{312007}},
+         {}},
+        // The ends of each range, and off.
+        {"WorkPeriodDays=7\nOvertimeThreshold=672\nHourlyRate=0\nOvertimePremium=half\nExtraPayMultiplier=0\n",
+         {7, {}, 67200, Money{0}, OvertimePremium::Half, 0, {}},
+         {}},
+        {"WorkPeriodDays=0\nExtraPayMultiplier=10\n", {0, {}, {}, {}, {}, 1000, {}}, {}},
+        // Empty is unset, not wrong.
+        {"WorkPeriodDays=\nWorkPeriodStart=\nHourlyRate=\n", {}, {}},
+        {"WorkPeriodDays=6\nWorkPeriodStart=1/4/2026\nOvertimeThreshold=0\nHourlyRate=$34\n"
+         "OvertimePremium=Half\nExtraPayMultiplier=10.01\nBaseGross=3,120.00\n",
+         {},
+         {{"WorkPeriodDays", "6", "0"},
+          {"WorkPeriodStart", "1/4/2026", ""},
+          {"OvertimeThreshold", "0", ""},
+          {"HourlyRate", "$34", ""},
+          {"OvertimePremium", "Half", "half"},
+          {"ExtraPayMultiplier", "10.01", "1.5"},
+          {"BaseGross", "3,120.00", ""}}},
+        {"WorkPeriodDays=29\nOvertimeThreshold=672.01\nHourlyRate=-1\nBaseGross=34.567\n",
+         {},
+         {{"WorkPeriodDays", "29", "0"},
+          {"OvertimeThreshold", "672.01", ""},
+          {"HourlyRate", "-1", ""},
+          {"BaseGross", "34.567", ""}}},
+        {"WorkPeriodStart=2026-02-30\nOvertimePremium=double\n",
+         {},
+         {{"WorkPeriodStart", "2026-02-30", ""}, {"OvertimePremium", "double", "half"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        Given(std::string("[Config]\n") + c.lines);
+        const SettingsRecord read = Read();
+        EXPECT_EQ(read.workPay, c.read);
+        ASSERT_EQ(read.unreadable.size(), c.listed.size());
+        for (std::size_t i = 0; i < c.listed.size(); ++i) {
+            EXPECT_EQ(read.unreadable[i].key, c.listed[i].key);
+            EXPECT_EQ(read.unreadable[i].text, c.listed[i].text);
+            EXPECT_EQ(read.unreadable[i].used, c.listed[i].used);
+        }
+    }
+}
+
+TEST_F(SettingsPassTest, WorkPeriodAndPayKeysAreWrittenOnlyWhenTheFileHasThem)
+{
+    // Never set: a Save writes none of them, and the defaults hold.
+    Save(SettingsRecord{});
+    for (const char* key : {"WorkPeriod", "Overtime", "HourlyRate", "ExtraPayMultiplier", "BaseGross"})
+        EXPECT_EQ(FileText().find(key), std::string::npos) << key;
+    const WorkPaySettings unset = Read().workPay;
+    EXPECT_FALSE(unset.PeriodsOn());
+    EXPECT_EQ(unset.PeriodStart(EncodeDate(2020, 12, 20)), EncodeDate(2020, 12, 20));
+    EXPECT_EQ(unset.Premium(), OvertimePremium::Half);
+    EXPECT_EQ(unset.ExtraPayMultiplier(), 150);
+
+    // Set by hand: a Save writes back what it read, in the file's places.
+    const std::string lines = "WorkPeriodDays=14\nWorkPeriodStart=2026-01-04\nOvertimeThreshold=106\n"
+                              "HourlyRate=34.50\nOvertimePremium=half\nExtraPayMultiplier=1.5\nBaseGross=3120.00\n";
+    Given("[Config]\nRDO=A2\n" + lines + "[Colors]\n");
+    const SettingsRecord read = Read();
+    Save(read);
+    EXPECT_NE(FileText().find(NewFileText(lines)), std::string::npos) << FileText();
+    EXPECT_EQ(Read().workPay, read.workPay);
+
+    // An unreadable value is replaced by its default, or emptied where it has none.
+    Given("[Config]\nWorkPeriodDays=30\nHourlyRate=lots\nOvertimePremium=double\n");
+    Save(Read());
+    EXPECT_NE(FileText().find(NewFileText("WorkPeriodDays=0\nHourlyRate=\nOvertimePremium=half\n")), std::string::npos)
+        << FileText();
+    EXPECT_TRUE(Read().unreadable.empty());
+}
+
 } // namespace
 } // namespace tenvik

@@ -176,6 +176,29 @@ TEST_F(SettingsWindowTest, MarksSwitchAndShiftLengthAreSavedAndReadLikeTheOthers
         EXPECT_TRUE(said.contains(QString::fromUtf8(part))) << said.toStdString();
 }
 
+// The work period and pay keys have no widget: a Save from the page, with other settings
+// changed, writes back what start-up read, and leaves the keys the user never set out.
+TEST_F(SettingsWindowTest, SaveKeepsTheWorkPeriodAndPayKeys)
+{
+    const std::string keys = "WorkPeriodDays=14\nWorkPeriodStart=2026-01-04\nOvertimeThreshold=106\n"
+                             "HourlyRate=34.50\nOvertimePremium=time-and-a-half\nExtraPayMultiplier=2\n"
+                             "BaseGross=3120.00\n";
+    writeSettings("[Config]\nRDO=A2\n" + keys);
+    TMainForm& w = openSettings();
+    QTest::mouseClick(findWidgets(w).swPaydays, Qt::LeftButton);
+    save();
+    ASSERT_TRUE(m_reportedErrors.empty());
+    const std::string file = settingsText().toStdString();
+    EXPECT_NE(file.find("ShowPaydays=1\n"), std::string::npos) << file;
+    EXPECT_NE(file.find(keys), std::string::npos) << file;
+
+    writeSettings("[Config]\nRDO=A2\n");
+    openSettings();
+    save();
+    for (const char* key : {"WorkPeriod", "Overtime", "HourlyRate", "ExtraPayMultiplier", "BaseGross"})
+        EXPECT_EQ(settingsText().toStdString().find(key), std::string::npos) << key;
+}
+
 TEST_F(SettingsWindowTest, ColourListChangesOnlyTheRoleOfItsButtonAndOnlyForARealColour)
 {
     struct Case {
