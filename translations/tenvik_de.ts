@@ -717,10 +717,6 @@ nichts und endet mit 1.
         <translation>Letzter Tag der Kalenderdatei (Vorgabe: 365 Tage nach --from; bei --publish das Ende des nächsten Jahres).</translation>
     </message>
     <message>
-        <source>--from and --to set the days of --ics, --pay-periods-csv or --publish; give one of them too</source>
-        <translation>--from und --to legen die Tage von --ics, --pay-periods-csv oder --publish fest; geben Sie auch eines davon an</translation>
-    </message>
-    <message>
         <source>--publish writes a folder of its own; run it without other files to write</source>
         <translation>--publish schreibt einen eigenen Ordner; rufen Sie es ohne weitere zu schreibende Dateien auf</translation>
     </message>
@@ -968,10 +964,6 @@ gelesen oder geschrieben).
         <translation>TAGE</translation>
     </message>
     <message>
-        <source>nothing to do: give --ics FILE, --pdf FILE, --entries-csv FILE, --pay-periods-csv FILE, --import-csv FILE, --publish FOLDER or --next</source>
-        <translation>nichts zu tun: geben Sie --ics DATEI, --pdf DATEI, --entries-csv DATEI, --pay-periods-csv DATEI, --import-csv DATEI, --publish ORDNER oder --next an</translation>
-    </message>
-    <message>
         <source>--next: %1 is not a number of days from 1 to 366</source>
         <translation>--next: %1 ist keine Anzahl Tage von 1 bis 366</translation>
     </message>
@@ -987,6 +979,48 @@ gelesen oder geschrieben).
     <message>
         <source>TENVIK_TODAY=%1 is not a date (yyyy-MM-dd); the system&apos;s date is used</source>
         <translation>TENVIK_TODAY=%1 ist kein Datum (yyyy-MM-dd); das Datum des Systems wird verwendet</translation>
+    </message>
+    <message>
+        <source>Write the hours worked, the overtime and the compensatory time of each work period of --year, or of the days --from to --to, as CSV to check your pay stubs against.</source>
+        <translation>Schreibt die geleisteten Stunden, die Überstunden und den Freizeitausgleich jeder Arbeitsperiode von --year oder der Tage --from bis --to als CSV, um Ihre Lohnabrechnungen damit zu prüfen.</translation>
+    </message>
+    <message>
+        <source>--work-periods-csv needs WorkPeriodDays (7 to 28) in the settings; a work
+period starts on WorkPeriodStart, else with a pay period. Every period with
+a day asked for is written whole; the compensatory time is counted from
+your first entry. The figures are a check, not payroll&apos;s word.
+</source>
+        <translation>--work-periods-csv braucht WorkPeriodDays (7 bis 28) in den Einstellungen;
+eine Arbeitsperiode beginnt an WorkPeriodStart, sonst mit einer Lohnperiode.
+Jede Periode mit einem gefragten Tag wird ganz geschrieben; der
+Freizeitausgleich zählt ab Ihrem ersten Eintrag. Die Zahlen sind eine
+Kontrolle, nicht das Wort der Lohnbuchhaltung.
+</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --ics FILE, --pdf FILE, --entries-csv FILE, --pay-periods-csv FILE, --work-periods-csv FILE, --import-csv FILE, --publish FOLDER or --next</source>
+        <translation>nichts zu tun: geben Sie --ics DATEI, --pdf DATEI, --entries-csv DATEI, --pay-periods-csv DATEI, --work-periods-csv DATEI, --import-csv DATEI, --publish ORDNER oder --next an</translation>
+    </message>
+    <message>
+        <source>--from and --to set the days of --ics, --pay-periods-csv, --work-periods-csv or --publish; give one of them too</source>
+        <translation>--from und --to legen die Tage von --ics, --pay-periods-csv, --work-periods-csv oder --publish fest; geben Sie auch eines davon an</translation>
+    </message>
+    <message>
+        <source>cannot read %1=%2 in the settings %3; it is left unset</source>
+        <extracomment>%1 is a key of the settings file (HourlyRate), %2 its value there, %3 the file</extracomment>
+        <translation>%1=%2 in den Einstellungen %3 kann nicht gelesen werden; der Wert bleibt ungesetzt</translation>
+    </message>
+    <message>
+        <source>--work-periods-csv: work periods are off; set WorkPeriodDays to 7 to 28 days in Settings (the file %1)</source>
+        <extracomment>%1 is the settings file</extracomment>
+        <translation>--work-periods-csv: Arbeitsperioden sind aus; setzen Sie WorkPeriodDays auf 7 bis 28 Tage in den Einstellungen (der Datei %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n work period(s)</source>
+        <translation>
+            <numerusform>%1: %n Arbeitsperiode</numerusform>
+            <numerusform>%1: %n Arbeitsperioden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

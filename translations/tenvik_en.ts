@@ -52,5 +52,12 @@
             <numerusform>%1: %2 feeds and index.html, %3 to %4; %n files changed</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n work period(s)</source>
+        <translation>
+            <numerusform>%1: %n work period</numerusform>
+            <numerusform>%1: %n work periods</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

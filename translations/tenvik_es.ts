@@ -716,10 +716,6 @@ rechazada no cambia nada y termina con 1.
         <translation>Último día del archivo de calendario (por defecto, 365 días después de --from; con --publish, el final del año próximo).</translation>
     </message>
     <message>
-        <source>--from and --to set the days of --ics, --pay-periods-csv or --publish; give one of them too</source>
-        <translation>--from y --to fijan los días de --ics, --pay-periods-csv o --publish; indique también uno de ellos</translation>
-    </message>
-    <message>
         <source>--publish writes a folder of its own; run it without other files to write</source>
         <translation>--publish escribe una carpeta propia; ejecútelo sin otros archivos que escribir</translation>
     </message>
@@ -965,10 +961,6 @@ Estado de salida: 0 si se escribió todo, 1 si no se pudo escribir un archivo,
         <translation>DÍAS</translation>
     </message>
     <message>
-        <source>nothing to do: give --ics FILE, --pdf FILE, --entries-csv FILE, --pay-periods-csv FILE, --import-csv FILE, --publish FOLDER or --next</source>
-        <translation>nada que hacer: indique --ics ARCHIVO, --pdf ARCHIVO, --entries-csv ARCHIVO, --pay-periods-csv ARCHIVO, --import-csv ARCHIVO, --publish CARPETA o --next</translation>
-    </message>
-    <message>
         <source>--next: %1 is not a number of days from 1 to 366</source>
         <translation>--next: %1 no es un número de días de 1 a 366</translation>
     </message>
@@ -984,6 +976,48 @@ Estado de salida: 0 si se escribió todo, 1 si no se pudo escribir un archivo,
     <message>
         <source>TENVIK_TODAY=%1 is not a date (yyyy-MM-dd); the system&apos;s date is used</source>
         <translation>TENVIK_TODAY=%1 no es una fecha (yyyy-MM-dd); se usa la fecha del sistema</translation>
+    </message>
+    <message>
+        <source>Write the hours worked, the overtime and the compensatory time of each work period of --year, or of the days --from to --to, as CSV to check your pay stubs against.</source>
+        <translation>Escribe las horas trabajadas, las horas extra y el tiempo compensatorio de cada período de trabajo de --year, o de los días de --from a --to, como CSV para cotejar sus recibos de sueldo.</translation>
+    </message>
+    <message>
+        <source>--work-periods-csv needs WorkPeriodDays (7 to 28) in the settings; a work
+period starts on WorkPeriodStart, else with a pay period. Every period with
+a day asked for is written whole; the compensatory time is counted from
+your first entry. The figures are a check, not payroll&apos;s word.
+</source>
+        <translation>--work-periods-csv necesita WorkPeriodDays (7 a 28) en la configuración; un
+período de trabajo empieza en WorkPeriodStart o, si no, con un período de
+pago. Cada período con un día pedido se escribe entero; el tiempo
+compensatorio se cuenta desde su primera entrada. Las cifras son una
+comprobación, no la palabra de la oficina de nómina.
+</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --ics FILE, --pdf FILE, --entries-csv FILE, --pay-periods-csv FILE, --work-periods-csv FILE, --import-csv FILE, --publish FOLDER or --next</source>
+        <translation>nada que hacer: indique --ics ARCHIVO, --pdf ARCHIVO, --entries-csv ARCHIVO, --pay-periods-csv ARCHIVO, --work-periods-csv ARCHIVO, --import-csv ARCHIVO, --publish CARPETA o --next</translation>
+    </message>
+    <message>
+        <source>--from and --to set the days of --ics, --pay-periods-csv, --work-periods-csv or --publish; give one of them too</source>
+        <translation>--from y --to fijan los días de --ics, --pay-periods-csv, --work-periods-csv o --publish; indique también uno de ellos</translation>
+    </message>
+    <message>
+        <source>cannot read %1=%2 in the settings %3; it is left unset</source>
+        <extracomment>%1 is a key of the settings file (HourlyRate), %2 its value there, %3 the file</extracomment>
+        <translation>no se puede leer %1=%2 en la configuración %3; queda sin valor</translation>
+    </message>
+    <message>
+        <source>--work-periods-csv: work periods are off; set WorkPeriodDays to 7 to 28 days in Settings (the file %1)</source>
+        <extracomment>%1 is the settings file</extracomment>
+        <translation>--work-periods-csv: los períodos de trabajo están desactivados; ponga WorkPeriodDays a un valor de 7 a 28 días en Ajustes (el archivo %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n work period(s)</source>
+        <translation>
+            <numerusform>%1: %n período de trabajo</numerusform>
+            <numerusform>%1: %n períodos de trabajo</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -717,10 +717,6 @@ rien et se termine avec 1.
         <translation>Dernier jour du fichier de calendrier (par défaut 365 jours après --from; pour --publish, la fin de l&apos;année prochaine).</translation>
     </message>
     <message>
-        <source>--from and --to set the days of --ics, --pay-periods-csv or --publish; give one of them too</source>
-        <translation>--from et --to fixent les jours de --ics, de --pay-periods-csv ou de --publish; donnez aussi l&apos;une de ces options</translation>
-    </message>
-    <message>
         <source>--publish writes a folder of its own; run it without other files to write</source>
         <translation>--publish écrit un dossier à lui; lancez-le sans autre fichier à écrire</translation>
     </message>
@@ -967,10 +963,6 @@ Code de sortie&#xa0;: 0 quand tout a été écrit, 1 quand un fichier n&apos;a p
         <translation>JOURS</translation>
     </message>
     <message>
-        <source>nothing to do: give --ics FILE, --pdf FILE, --entries-csv FILE, --pay-periods-csv FILE, --import-csv FILE, --publish FOLDER or --next</source>
-        <translation>rien à faire&#xa0;: donnez --ics FICHIER, --pdf FICHIER, --entries-csv FICHIER, --pay-periods-csv FICHIER, --import-csv FICHIER, --publish DOSSIER ou --next</translation>
-    </message>
-    <message>
         <source>--next: %1 is not a number of days from 1 to 366</source>
         <translation>--next&#xa0;: %1 n&apos;est pas un nombre de jours de 1 à 366</translation>
     </message>
@@ -986,6 +978,48 @@ Code de sortie&#xa0;: 0 quand tout a été écrit, 1 quand un fichier n&apos;a p
     <message>
         <source>TENVIK_TODAY=%1 is not a date (yyyy-MM-dd); the system&apos;s date is used</source>
         <translation>TENVIK_TODAY=%1 n&apos;est pas une date (yyyy-MM-dd)&#xa0;; la date du système est utilisée</translation>
+    </message>
+    <message>
+        <source>Write the hours worked, the overtime and the compensatory time of each work period of --year, or of the days --from to --to, as CSV to check your pay stubs against.</source>
+        <translation>Écrit les heures travaillées, les heures supplémentaires et le temps compensatoire de chaque période de travail de --year, ou des jours de --from à --to, en CSV pour vérifier vos talons de paie.</translation>
+    </message>
+    <message>
+        <source>--work-periods-csv needs WorkPeriodDays (7 to 28) in the settings; a work
+period starts on WorkPeriodStart, else with a pay period. Every period with
+a day asked for is written whole; the compensatory time is counted from
+your first entry. The figures are a check, not payroll&apos;s word.
+</source>
+        <translation>--work-periods-csv demande WorkPeriodDays (7 à 28) dans les paramètres&#xa0;; une
+période de travail commence à WorkPeriodStart, sinon avec une période de
+paie. Chaque période ayant un jour demandé est écrite entière&#xa0;; le temps
+compensatoire se compte depuis votre première entrée. Les chiffres sont une
+vérification, pas la parole du service de la paie.
+</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --ics FILE, --pdf FILE, --entries-csv FILE, --pay-periods-csv FILE, --work-periods-csv FILE, --import-csv FILE, --publish FOLDER or --next</source>
+        <translation>rien à faire&#xa0;: donnez --ics FICHIER, --pdf FICHIER, --entries-csv FICHIER, --pay-periods-csv FICHIER, --work-periods-csv FICHIER, --import-csv FICHIER, --publish DOSSIER ou --next</translation>
+    </message>
+    <message>
+        <source>--from and --to set the days of --ics, --pay-periods-csv, --work-periods-csv or --publish; give one of them too</source>
+        <translation>--from et --to fixent les jours de --ics, de --pay-periods-csv, de --work-periods-csv ou de --publish&#xa0;; donnez aussi l&apos;une de ces options</translation>
+    </message>
+    <message>
+        <source>cannot read %1=%2 in the settings %3; it is left unset</source>
+        <extracomment>%1 is a key of the settings file (HourlyRate), %2 its value there, %3 the file</extracomment>
+        <translation>impossible de lire %1=%2 dans les paramètres %3&#xa0;; la valeur reste non définie</translation>
+    </message>
+    <message>
+        <source>--work-periods-csv: work periods are off; set WorkPeriodDays to 7 to 28 days in Settings (the file %1)</source>
+        <extracomment>%1 is the settings file</extracomment>
+        <translation>--work-periods-csv&#xa0;: les périodes de travail sont désactivées&#xa0;; réglez WorkPeriodDays à 7 à 28 jours dans Paramètres (le fichier %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n work period(s)</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n période de travail</numerusform>
+            <numerusform>%1&#xa0;: %n périodes de travail</numerusform>
+        </translation>
     </message>
 </context>
 <context>
