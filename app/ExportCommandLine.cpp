@@ -177,10 +177,10 @@ ExportCommandLine::ExportCommandLine()
 {
     m_parser.setApplicationDescription(QCoreApplication::translate(
         "tenvik-export", "Writes your shift calendar from the settings Tenvik saved, without a window or a display."));
-    m_parser.addOptions({m_ics,       m_pdf,       m_entriesCsv,   m_payPeriodsCsv,  m_workPeriodsCsv, m_withEntries,
-                         m_importCsv, m_add,       m_publish,      m_baseUrl,        m_next,           m_from,
-                         m_to,        m_year,      m_group,        m_agency,         m_payPeriodStart, m_paper,
-                         m_noDuty,    m_noRdo,     m_noPaydays,    m_noPayPeriods,   m_help,           m_version});
+    m_parser.addOptions({m_ics,       m_pdf,   m_entriesCsv, m_payPeriodsCsv, m_workPeriodsCsv, m_withEntries,
+                         m_importCsv, m_add,   m_publish,    m_baseUrl,       m_next,           m_from,
+                         m_to,        m_year,  m_group,      m_agency,        m_payPeriodStart, m_paper,
+                         m_noDuty,    m_noRdo, m_noPaydays,  m_noPayPeriods,  m_help,           m_version});
 }
 
 std::variant<ExportCommand, UsageError> ExportCommandLine::parse(const QStringList& givenArguments, DayNumber today)
@@ -197,10 +197,9 @@ std::variant<ExportCommand, UsageError> ExportCommandLine::parse(const QStringLi
         return command;
     }
 
-    const QList<QCommandLineOption> valued = {m_ics,       m_pdf,     m_entriesCsv, m_payPeriodsCsv,  m_workPeriodsCsv,
-                                              m_importCsv, m_publish, m_baseUrl,    m_next,           m_from,
-                                              m_to,        m_year,    m_group,      m_agency,         m_payPeriodStart,
-                                              m_paper};
+    const QList<QCommandLineOption> valued = {
+        m_ics,  m_pdf,  m_entriesCsv, m_payPeriodsCsv, m_workPeriodsCsv, m_importCsv, m_publish,        m_baseUrl,
+        m_next, m_from, m_to,         m_year,          m_group,          m_agency,    m_payPeriodStart, m_paper};
     if (!parsed) {
         if (const QStringList unknown = m_parser.unknownOptionNames(); !unknown.isEmpty()) {
             const QString name = unknown.constFirst();
