@@ -1,9 +1,11 @@
 #include "app/ExportCommandLine.h"
 
 #include "bridge/FilePath.h"
+#include "bridge/QtDate.h"
 #include "bridge/QtText.h"
 #include "core/IsoDate.h"
 #include "export/OutputFile.h"
+#include "publish/PublishSupport.h"
 
 #include <QCoreApplication>
 
@@ -11,11 +13,6 @@
 
 namespace tenvik {
 namespace {
-
-QString IsoDate(DayNumber day)
-{
-    return FromStd(FormatIsoDate(day));
-}
 
 QString Quoted(const std::string& text)
 {
@@ -257,7 +254,7 @@ std::variant<ExportCommand, UsageError> ExportCommandLine::parse(const QStringLi
     options.kinds.payday = !m_parser.isSet(m_noPaydays);
     options.kinds.payPeriodStart = !m_parser.isSet(m_noPayPeriods);
 
-    const auto checked = CheckExportOptions(options, today);
+    const auto checked = CheckExportOptions(options, today, PublishAbility{PublishSupported()});
     if (const auto* error = std::get_if<OptionError>(&checked))
         return UsageError{OptionErrorText(*error)};
     command.request = std::get<ExportRequest>(checked);
@@ -361,7 +358,7 @@ QString OptionErrorText(const OptionError& error)
             .arg(option, Quoted(error.value));
     case OptionProblem::DateOutsideCalendar:
         return QCoreApplication::translate("tenvik-export", "%1: %2 is outside the calendar's range, %3 to %4")
-            .arg(option, FromStd(error.value), IsoDate(error.first), IsoDate(error.last));
+            .arg(option, FromStd(error.value), IsoDateText(error.first), IsoDateText(error.last));
     case OptionProblem::NotAYear:
         return QCoreApplication::translate("tenvik-export", "--year: %1 is not a year").arg(Quoted(error.value));
     case OptionProblem::YearOutsideCalendar:
@@ -411,7 +408,7 @@ QString OptionErrorText(const OptionError& error)
             .arg(option);
     case OptionProblem::RangeReversed:
         return QCoreApplication::translate("tenvik-export", "the range ends before it begins: %1 to %2")
-            .arg(IsoDate(error.first), IsoDate(error.last));
+            .arg(IsoDateText(error.first), IsoDateText(error.last));
     }
     return option;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "export/FeedPage.h"
-#include "export/Feeds.h"
-#include "export/PublishFolder.h"
+#include "publish/FeedPage.h"
+#include "publish/Feeds.h"
+#include "publish/PublishFolder.h"
 
 #include <QString>
 

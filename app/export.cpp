@@ -5,20 +5,19 @@
 // the one task that writes the records, and may make their folder.
 #include "app/ExportCommandLine.h"
 #include "app/ExportRecords.h"
-#include "app/PublishWords.h"
+#include "app/PublishCommand.h"
 #include "app/TextOutput.h"
 #include "bridge/FilePath.h"
 #include "bridge/LocaleCapture.h"
+#include "bridge/QtDate.h"
 #include "core/Clock.h"
 #include "core/IsoDate.h"
 #include "core/Profile.h"
 #include "export/CalendarEvents.h"
 #include "export/CommandLine.h"
-#include "export/Feeds.h"
 #include "export/ICalendar.h"
 #include "export/NextEvents.h"
 #include "export/OutputFile.h"
-#include "export/PublishFolder.h"
 #include "export/SavedProfile.h"
 #include "platform/FileStore.h"
 #include "platform/SystemErrorText.h"
@@ -222,61 +221,6 @@ std::optional<std::vector<records::Entry>> ReadEntries(const std::filesystem::pa
     return std::nullopt;
 }
 
-QString IsoText(DayNumber day)
-{
-    return QString::fromStdString(FormatIsoDate(day));
-}
-
-#ifdef TENVIK_PUBLISH
-QString PublishSummary(std::size_t changed)
-{
-    const int n = static_cast<int>(changed);
-    //: %1: the folder, %2: the number of feeds, %3 and %4: the first and last day they cover
-    return QCoreApplication::translate("tenvik-export", "%1: %2 feeds and index.html, %3 to %4; %n file(s) changed",
-                                       nullptr, n);
-}
-
-// Why a publish failed, and what members are served meanwhile.
-QString PublishFailure(const QString& folder, const QString& why)
-{
-    if (PublishedGeneration(FilePathOf(folder)))
-        return QCoreApplication::translate("tenvik-export", "cannot publish to %1: %2; the last publish stays in place")
-            .arg(folder, why);
-    return QCoreApplication::translate("tenvik-export", "cannot publish to %1: %2; nothing was published")
-        .arg(folder, why);
-}
-
-// Every feed and the page into a new generation of the folder, switched in at once.
-int Publish(const ExportCommand& command, const UserProfile& profile, const QString& language)
-{
-    const ExportRequest& request = command.request;
-    const FeedWindow window{request.from, request.to};
-    const std::vector<Feed> feeds = PublishedFeeds();
-    const EventPhrases phrases = TranslatedEventPhrases();
-    const FeedNames names = TranslatedFeedNames();
-    std::vector<PublishedFile> files;
-    for (const Feed& feed : feeds)
-        files.push_back({feed.fileName, FeedText(feed, window, profile, phrases, names)});
-    try {
-        files.push_back({"index.html",
-                         FeedPageHtml(PublishPageTexts(language, profile.agency, window), request.baseUrl,
-                                      PublishPageSections(feeds))});
-        const PublishOutcome outcome = PublishFolder(FilePathOf(command.publishName), files);
-        Print(stdout,
-              PublishSummary(outcome.changed)
-                      .arg(command.publishName, QString::number(feeds.size()), IsoText(window.first),
-                           IsoText(window.last))
-                  + u'\n');
-        return 0;
-    } catch (const PublishError& error) {
-        Say(ProgramName, PublishFailure(command.publishName, PublishErrorText(error)));
-    } catch (const std::exception& error) {
-        Say(ProgramName, PublishFailure(command.publishName, QString::fromLocal8Bit(error.what())));
-    }
-    return ExitFailure;
-}
-#endif
-
 int Export(const ExportCommand& command, const QString& language, const Clock& clock)
 {
     const ExportRequest& request = command.request;
@@ -287,11 +231,15 @@ int Export(const ExportCommand& command, const QString& language, const Clock& c
     const std::filesystem::path settingsPath = LocateSettingsPath(RoamingConfigBase());
     const SavedProfile saved = LoadProfile(settingsPath, request, locale, store);
     const UserProfile& profile = saved.profile;
-#ifdef TENVIK_PUBLISH
-    if (request.publish)
-        return Publish(command, profile, language);
-#endif
-    (void)language;
+    if (request.publish) {
+        const PublishResult result = PublishDepartmentSite(command, profile, language);
+        if (!result.published) {
+            Say(ProgramName, result.message);
+            return ExitFailure;
+        }
+        Print(stdout, result.message + u'\n');
+        return 0;
+    }
     if (request.workPeriodsCsv && !saved.workPay.PeriodsOn()) {
         //: %1 is the settings file
         Say(ProgramName,
@@ -335,8 +283,8 @@ int Export(const ExportCommand& command, const QString& language, const Clock& c
         if (Write(command.icsName, file.text, store))
             Print(summary,
                   QCoreApplication::translate("tenvik-export", "%1: %2, %3 to %4\n")
-                      .arg(ShownName(command.icsName), EventCount(file.events.size()), IsoText(request.from),
-                           IsoText(request.to)));
+                      .arg(ShownName(command.icsName), EventCount(file.events.size()), IsoDateText(request.from),
+                           IsoDateText(request.to)));
         else
             status = ExitFailure;
     }
@@ -370,7 +318,7 @@ int Export(const ExportCommand& command, const QString& language, const Clock& c
                                .arg(ShownName(command.payPeriodsCsvName));
             if (!periods.empty())
                 line = QCoreApplication::translate("tenvik-export", "%1, %2 to %3")
-                           .arg(line, IsoText(periods.front().first), IsoText(periods.back().last));
+                           .arg(line, IsoDateText(periods.front().first), IsoDateText(periods.back().last));
             Print(summary, line + u'\n');
         } else {
             status = ExitFailure;
@@ -385,7 +333,7 @@ int Export(const ExportCommand& command, const QString& language, const Clock& c
                                .arg(ShownName(command.workPeriodsCsvName));
             if (!periods.empty())
                 line = QCoreApplication::translate("tenvik-export", "%1, %2 to %3")
-                           .arg(line, IsoText(periods.front().first), IsoText(periods.back().last));
+                           .arg(line, IsoDateText(periods.front().first), IsoDateText(periods.back().last));
             Print(summary, line + u'\n');
         } else {
             status = ExitFailure;

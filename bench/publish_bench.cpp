@@ -5,9 +5,9 @@
 // writing the same bytes to as many files, one write each, with nothing else. The
 // folders live under the temporary folder (TMPDIR).
 #include "core/DayNumber.h"
-#include "export/FeedPage.h"
-#include "export/Feeds.h"
-#include "export/PublishFolder.h"
+#include "publish/FeedPage.h"
+#include "publish/Feeds.h"
+#include "publish/PublishFolder.h"
 
 #include <benchmark/benchmark.h>
 

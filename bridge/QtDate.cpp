@@ -1,5 +1,7 @@
 #include "bridge/QtDate.h"
 
+#include "core/IsoDate.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +26,11 @@ DayNumber QDateToDayNumber(QDate date)
     if (!date.isValid())
         return 0;
     return static_cast<DayNumber>(date.toJulianDay() - JulianDayOfDayZero);
+}
+
+QString IsoDateText(DayNumber day)
+{
+    return QString::fromStdString(FormatIsoDate(day));
 }
 
 } // namespace tenvik

@@ -3,6 +3,7 @@
 #include "core/DayNumber.h"
 
 #include <QDate>
+#include <QString>
 
 namespace tenvik {
 
@@ -11,5 +12,8 @@ namespace tenvik {
 QDate DayNumberToQDate(DayNumber d);
 // An invalid date gives day 0.
 DayNumber QDateToDayNumber(QDate date);
+
+// "2027-01-10": the form every message and file of the programs gives a day in.
+QString IsoDateText(DayNumber day);
 
 } // namespace tenvik

@@ -3,7 +3,7 @@
 #include "core/IsoDate.h"
 #include "core/Profile.h"
 #include "core/Rotation.h"
-#include "export/Feeds.h"
+#include "export/FeedWindow.h"
 
 #include <algorithm>
 #include <charconv>
@@ -72,7 +72,8 @@ std::optional<OptionError> ReadDate(std::string_view option, const std::optional
 
 } // namespace
 
-std::variant<ExportRequest, OptionError> CheckExportOptions(const ExportOptions& options, DayNumber today)
+std::variant<ExportRequest, OptionError> CheckExportOptions(const ExportOptions& options, DayNumber today,
+                                                            PublishAbility publishing)
 {
     ExportRequest request;
     request.calendar = options.calendar;
@@ -142,9 +143,8 @@ std::variant<ExportRequest, OptionError> CheckExportOptions(const ExportOptions&
         }
     }
     if (options.publish) {
-#ifndef TENVIK_PUBLISH
-        return Problem(OptionProblem::PublishUnavailable, "--publish");
-#endif
+        if (!publishing.supported)
+            return Problem(OptionProblem::PublishUnavailable, "--publish");
         if (writes || options.importCsv)
             return Problem(OptionProblem::PublishWithOutput);
         // A publish writes every group's feeds with every kind of day, on no paper.

@@ -109,9 +109,16 @@ struct OptionError {
 inline constexpr int DefaultNextDays = 14;
 inline constexpr int MaxNextDays = 366;
 
+// Whether this build can publish (publish/PublishSupport.h answers it for the program);
+// where it cannot, --publish is refused before anything is read.
+struct PublishAbility {
+    bool supported = false;
+};
+
 // today fixes the default range (today and the CalendarFileDays after it; for --publish the
 // DefaultFeedWindow) and the default year.
-std::variant<ExportRequest, OptionError> CheckExportOptions(const ExportOptions& options, DayNumber today);
+std::variant<ExportRequest, OptionError> CheckExportOptions(const ExportOptions& options, DayNumber today,
+                                                            PublishAbility publishing);
 
 // Whether the request reads the user's records: the entries CSV, the pay and work periods'
 // hours and a calendar file with the entries.

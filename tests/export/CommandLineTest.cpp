@@ -18,6 +18,9 @@ ExportOptions Calendar()
     return options;
 }
 
+// The Linux build publishes; the refusal where it cannot is checked on its own.
+constexpr PublishAbility Publishing{true};
+
 ExportOptions Sheet()
 {
     ExportOptions options;
@@ -27,7 +30,7 @@ ExportOptions Sheet()
 
 ExportRequest Accepted(const ExportOptions& options, DayNumber today = Today)
 {
-    const auto checked = CheckExportOptions(options, today);
+    const auto checked = CheckExportOptions(options, today, Publishing);
     if (const auto* error = std::get_if<OptionError>(&checked)) {
         ADD_FAILURE() << "refused: " << static_cast<int>(error->problem) << " " << error->option << " " << error->value;
         return {};
@@ -144,7 +147,7 @@ TEST(ExportOptionsTest, ProblemsAreNamedWithWhatCausedThem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto checked = CheckExportOptions(c.options, Today);
+        const auto checked = CheckExportOptions(c.options, Today, Publishing);
         const auto* error = std::get_if<OptionError>(&checked);
         ASSERT_NE(error, nullptr);
         EXPECT_EQ(error->problem, c.problem);
@@ -154,12 +157,22 @@ TEST(ExportOptionsTest, ProblemsAreNamedWithWhatCausedThem)
 
     ExportOptions reversed = Calendar();
     reversed.to = "2020-01-01";
-    const auto checked = CheckExportOptions(reversed, Today);
+    const auto checked = CheckExportOptions(reversed, Today, Publishing);
     const auto* error = std::get_if<OptionError>(&checked);
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->problem, OptionProblem::RangeReversed);
     EXPECT_EQ(FormatIsoDate(error->first), "2026-12-10");
     EXPECT_EQ(FormatIsoDate(error->last), "2020-01-01");
+
+    // A build that cannot publish refuses --publish, and says so before any other problem.
+    ExportOptions publish;
+    publish.publish = true;
+    publish.group = "A1";
+    const auto unsupported = CheckExportOptions(publish, Today, PublishAbility{false});
+    const auto* refused = std::get_if<OptionError>(&unsupported);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->problem, OptionProblem::PublishUnavailable);
+    EXPECT_EQ(refused->option, "--publish");
 }
 
 // An export that leaves days out without being asked says so; one asked to does not.
@@ -216,7 +229,7 @@ TEST(ExportOptionsTest, NoticesForWhatIsLeftOut)
     // What comes next is found however far ahead, past the schedule's beginning.
     ExportOptions next;
     next.next = true;
-    const auto early = CheckExportOptions(next, EncodeDate(2000, 1, 1));
+    const auto early = CheckExportOptions(next, EncodeDate(2000, 1, 1), Publishing);
     ASSERT_TRUE(std::holds_alternative<ExportRequest>(early));
     UserProfile profile;
     profile.group = "A2";

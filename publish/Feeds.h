@@ -4,8 +4,8 @@
 #include "core/Profile.h"
 #include "export/CalendarEvents.h"
 #include "export/EventPhrases.h"
+#include "export/FeedWindow.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,17 +16,6 @@
 // the days it covers: nothing in it comes from the clock, so that publishing again with
 // the same settings writes the same bytes and web servers' ETags and phones' caches hold.
 namespace tenvik {
-
-// The days every feed covers, both included.
-struct FeedWindow {
-    DayNumber first = 0;
-    DayNumber last = 0;
-};
-
-// From the first day of the quarter before today's to the end of next year. Today
-// enters only through its quarter, so every day of a quarter gives the same window: a
-// weekly re-publish changes nothing until the next quarter moves the window on.
-FeedWindow DefaultFeedWindow(DayNumber today);
 
 enum class FeedKind {
     Group,   // the duty days and RDOs of one assignment group
@@ -60,16 +49,5 @@ std::vector<DayEvent> FeedEvents(const Feed& feed, const FeedWindow& window, con
 // a stamp from the data, the same for every run over the same window.
 std::string FeedText(const Feed& feed, const FeedWindow& window, const UserProfile& profile,
                      const EventPhrases& phrases = {}, const FeedNames& names = {});
-
-// The address the published folder is served at, as a publisher gives it: http:// or
-// https://, a host, an optional path; no query, fragment, space, quote or angle bracket.
-// Returned with one trailing slash, so that a file name completes it; nothing when it is
-// no such address.
-std::optional<std::string> FeedBaseUrl(std::string_view given);
-
-// "https://calendar.example.org/shifts/a1.ics" for a base and a file name, and the same
-// with webcal:// in place of the scheme: the form that tells a phone to subscribe.
-std::string FeedUrl(std::string_view base, std::string_view fileName);
-std::string WebcalUrl(std::string_view base, std::string_view fileName);
 
 } // namespace tenvik

@@ -1,6 +1,6 @@
-#include "export/FeedPage.h"
-#include "export/PublishFolder.h"
-#include "export/QrCodeSvg.h"
+#include "publish/FeedPage.h"
+#include "publish/PublishFolder.h"
+#include "publish/QrCodeSvg.h"
 
 #include "SettingsTestSupport.h"
 

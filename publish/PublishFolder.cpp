@@ -1,4 +1,4 @@
-#include "export/PublishFolder.h"
+#include "publish/PublishFolder.h"
 
 #include "platform/PathText.h"
 #include "platform/PosixFile.h"

@@ -1,4 +1,4 @@
-#include "export/QrCodeSvg.h"
+#include "publish/QrCodeSvg.h"
 
 #include <qrencode.h>
 

@@ -1,8 +1,8 @@
-#include "export/FeedPage.h"
+#include "publish/FeedPage.h"
 
 #include "export/EventPhrases.h"
-#include "export/Feeds.h"
-#include "export/QrCodeSvg.h"
+#include "publish/Feeds.h"
+#include "publish/QrCodeSvg.h"
 
 namespace tenvik {
 namespace {

@@ -1,0 +1,10 @@
+#include "publish/PublishSupport.h"
+
+namespace tenvik {
+
+bool PublishSupported()
+{
+    return true;
+}
+
+} // namespace tenvik
