@@ -134,6 +134,75 @@ void WriteWorkPay(IniFile& ini, const WorkPaySettings& pay)
     WriteOptional(ini, "BaseGross", pay.baseGross, FormatMoney, "");
 }
 
+// A switch of its own, unset until the file holds one; read as ReadBool reads the others.
+std::optional<bool> ParseSwitch(const std::string& text)
+{
+    const auto number = ParseInt32(text);
+    if (!number)
+        return std::nullopt;
+    return *number != 0;
+}
+
+std::string SwitchText(bool on)
+{
+    return on ? "1" : "0";
+}
+
+void ReadReminders(const IniFile& ini, SettingsRecord& values)
+{
+    ReminderSettings& reminders = values.reminders;
+    const auto readSwitch = [&](std::string_view key, std::optional<bool>& target) {
+        ReadOptional(ini, key, ParseSwitch, "0", target, values);
+    };
+    const auto readTime = [&](std::string_view key, TimeOfDay defaultTime, std::optional<TimeOfDay>& target) {
+        ReadOptional(ini, key, ParseTimeOfDay, FormatTimeOfDay(defaultTime), target, values);
+    };
+    readSwitch("Tray", reminders.tray);
+    readSwitch("StartWithDesktop", reminders.startWithDesktop);
+    ReadOptional(ini, "RemindShifts", ShiftReminderModeNamed, ShiftReminderKeyword(ShiftReminderMode::Off),
+                 reminders.shifts, values);
+    readTime("ShiftReminderTime", DefaultShiftReminderTime, reminders.shiftReminderTime);
+    readTime("ShiftStart", DefaultShiftStart, reminders.shiftStart);
+    ReadOptional(
+        ini, "ShiftReminderHours",
+        [](const std::string& text) -> std::optional<int> {
+            const auto hours = ParseInt32(text);
+            if (hours && *hours >= MinShiftReminderHours && *hours <= MaxShiftReminderHours)
+                return hours;
+            return std::nullopt;
+        },
+        std::to_string(DefaultShiftReminderHours), reminders.shiftReminderHours, values);
+    readSwitch("RemindTrades", reminders.trades);
+    readSwitch("RemindLeave", reminders.leave);
+    readSwitch("RemindPaydays", reminders.paydays);
+    readSwitch("RemindPayPeriods", reminders.payPeriods);
+    readSwitch("RemindNotes", reminders.notes);
+}
+
+void WriteReminders(IniFile& ini, const ReminderSettings& reminders)
+{
+    const auto writeSwitch = [&](std::string_view key, const std::optional<bool>& value) {
+        WriteOptional(ini, key, value, SwitchText, "0");
+    };
+    writeSwitch("Tray", reminders.tray);
+    writeSwitch("StartWithDesktop", reminders.startWithDesktop);
+    WriteOptional(
+        ini, "RemindShifts", reminders.shifts,
+        [](ShiftReminderMode mode) { return std::string{ShiftReminderKeyword(mode)}; },
+        ShiftReminderKeyword(ShiftReminderMode::Off));
+    WriteOptional(ini, "ShiftReminderTime", reminders.shiftReminderTime, FormatTimeOfDay,
+                  FormatTimeOfDay(DefaultShiftReminderTime));
+    WriteOptional(ini, "ShiftStart", reminders.shiftStart, FormatTimeOfDay, FormatTimeOfDay(DefaultShiftStart));
+    WriteOptional(
+        ini, "ShiftReminderHours", reminders.shiftReminderHours, [](int hours) { return std::to_string(hours); },
+        std::to_string(DefaultShiftReminderHours));
+    writeSwitch("RemindTrades", reminders.trades);
+    writeSwitch("RemindLeave", reminders.leave);
+    writeSwitch("RemindPaydays", reminders.paydays);
+    writeSwitch("RemindPayPeriods", reminders.payPeriods);
+    writeSwitch("RemindNotes", reminders.notes);
+}
+
 SettingsRecord ReadEveryKey(const IniFile& ini, const FormatSettings& locale)
 {
     SettingsRecord values;
@@ -158,6 +227,7 @@ SettingsRecord ReadEveryKey(const IniFile& ini, const FormatSettings& locale)
     else if (!hoursText.empty())
         values.unreadable.push_back({"ShiftHours", hoursText, std::to_string(DefaultShiftHours)});
     ReadWorkPay(ini, values);
+    ReadReminders(ini, values);
     for (const ColorRoleInfo& info : ColorRoles) {
         // A colour the file spells wrongly keeps its role's default: the calendar still
         // starts, with the colours the user saw before choosing any.
@@ -187,6 +257,44 @@ std::optional<OvertimePremium> OvertimePremiumNamed(std::string_view keyword)
             return premium;
     }
     return std::nullopt;
+}
+
+std::string_view ShiftReminderKeyword(ShiftReminderMode mode)
+{
+    switch (mode) {
+    case ShiftReminderMode::Evening:
+        return "evening";
+    case ShiftReminderMode::Hours:
+        return "hours";
+    case ShiftReminderMode::Off:
+        break;
+    }
+    return "0";
+}
+
+std::optional<ShiftReminderMode> ShiftReminderModeNamed(std::string_view keyword)
+{
+    for (const ShiftReminderMode mode :
+         {ShiftReminderMode::Off, ShiftReminderMode::Evening, ShiftReminderMode::Hours}) {
+        if (keyword == ShiftReminderKeyword(mode))
+            return mode;
+    }
+    return std::nullopt;
+}
+
+ReminderOptions ReminderSettings::Options() const
+{
+    ReminderOptions options;
+    options.shifts = shifts.value_or(ShiftReminderMode::Off);
+    options.shiftReminderTime = shiftReminderTime.value_or(DefaultShiftReminderTime);
+    options.shiftStart = shiftStart.value_or(DefaultShiftStart);
+    options.shiftReminderHours = shiftReminderHours.value_or(DefaultShiftReminderHours);
+    options.trades = trades.value_or(false);
+    options.leave = leave.value_or(false);
+    options.paydays = paydays.value_or(false);
+    options.payPeriods = payPeriods.value_or(false);
+    options.notes = notes.value_or(false);
+    return options;
 }
 
 TAlphaColor& SettingsRecord::Color(ColorRole role)
@@ -226,6 +334,7 @@ void WriteSettings(IniFile& ini, const SettingsRecord& values, std::string& agen
     if (values.shiftHours != DefaultShiftHours || HasKey(ini, "ShiftHours"))
         ini.WriteString(ConfigSection, "ShiftHours", std::to_string(values.shiftHours));
     WriteWorkPay(ini, values.workPay);
+    WriteReminders(ini, values.reminders);
     for (const ColorRoleInfo& info : ColorRoles)
         ini.WriteString(ColorsSection, info.key, ColorToText(values.Color(info.role)));
     ini.UpdateFile();

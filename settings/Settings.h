@@ -4,6 +4,7 @@
 #include "core/Decimal.h"
 #include "core/Payday.h"
 #include "core/Profile.h"
+#include "core/ReminderOptions.h"
 #include "settings/Color.h"
 #include "settings/IniFile.h"
 #include "settings/LocaleDate.h"
@@ -69,6 +70,34 @@ struct WorkPaySettings {
 std::string_view OvertimePremiumKeyword(OvertimePremium premium);
 std::optional<OvertimePremium> OvertimePremiumNamed(std::string_view keyword);
 
+// The reminders and the tray. Each value is absent while the file holds none, as the work
+// period and pay keys are, and a Save writes back only what the file had: the file of a
+// user who never asked for a reminder stays as it was.
+struct ReminderSettings {
+    std::optional<bool> tray;                   // Tray: "1" or "0"
+    std::optional<bool> startWithDesktop;       // StartWithDesktop
+    std::optional<ShiftReminderMode> shifts;    // RemindShifts: "0", "evening" or "hours"
+    std::optional<TimeOfDay> shiftReminderTime; // ShiftReminderTime: "HH:MM", the evening before
+    std::optional<TimeOfDay> shiftStart;        // ShiftStart: "HH:MM"
+    std::optional<int> shiftReminderHours;      // ShiftReminderHours: 1 to 48 before ShiftStart
+    std::optional<bool> trades;                 // RemindTrades
+    std::optional<bool> leave;                  // RemindLeave
+    std::optional<bool> paydays;                // RemindPaydays
+    std::optional<bool> payPeriods;             // RemindPayPeriods
+    std::optional<bool> notes;                  // RemindNotes
+
+    bool Tray() const { return tray.value_or(false); }
+    bool StartWithDesktop() const { return startWithDesktop.value_or(false); }
+    // The values the reminder rules take, each unset one at its default.
+    ReminderOptions Options() const;
+    friend bool operator==(const ReminderSettings&, const ReminderSettings&) = default;
+};
+
+// "0", "evening", "hours": the file's keywords, never translated. "0" is the off of every
+// switch of the file.
+std::string_view ShiftReminderKeyword(ShiftReminderMode mode);
+std::optional<ShiftReminderMode> ShiftReminderModeNamed(std::string_view keyword);
+
 struct SettingsRecord {
     std::string agency{DefaultAgencyName};
     std::string assignment{NoGroupCode}; // as stored; AssignmentIndexFor picks the item
@@ -84,6 +113,7 @@ struct SettingsRecord {
     TAlphaColor ldTr = DefaultColor(ColorRole::LdTr);
     TAlphaColor bkGr = DefaultColor(ColorRole::BkGr);
     WorkPaySettings workPay;
+    ReminderSettings reminders;
     // What the read found but could not read, in the file's order; the write ignores it.
     std::vector<UnreadableValue> unreadable;
 
@@ -98,7 +128,8 @@ struct SettingsRecord {
 // outside its range) is listed in `unreadable`; a missing or empty one is not. The work
 // period and pay keys stay absent when absent or unreadable; one that has no default
 // (WorkPeriodStart, OvertimeThreshold, HourlyRate, BaseGross) is listed with an empty
-// `used`. The agency
+// `used`. The reminder keys are read the same way: a switch is any whole number (not 0 is
+// on), a time "H:MM" or "HH:MM", the hours 1 to 48. The agency
 // comes back as stored (possibly empty); the window turns an empty one into the default.
 // Never throws: a file that fails to read in any way, memory running out included, gives
 // every default.
@@ -110,7 +141,7 @@ SettingsRecord ReadSettings(const IniFile& ini, const FormatSettings& locale);
 // every locale. "EntryMarks" and "ShiftHours", which earlier versions did not know, are
 // written once either differs from its default or the file holds it already, so that a
 // file whose user never changed them stays byte for byte what those versions wrote. The
-// work period and pay keys are written when the record holds a value; one the file holds
+// work period and pay keys, and the reminder keys, are written when the record holds a value; one the file holds
 // that the record lacks (the read found it unreadable) is written as its default, or
 // empty where it has none, which reads as unset.
 // Throws EIniFileException when the file cannot be written; the file and

@@ -64,9 +64,11 @@ struct CalendarState {
     bool showDebitDays = false;  // swDebitDays, "Show RDOs"
     bool showPayPeriods = false; // swPayPeriods
     bool showEntryMarks = false; // swEntryMarks
-    // The work period and pay keys, which no widget shows: Save writes them back as
-    // start-up read them, so that a Save never drops what the user put into the file.
+    // The work period and pay keys and the reminder keys, which no widget shows: Save
+    // writes them back as start-up read them, so that a Save never drops what the user
+    // put into the file.
     WorkPaySettings workPay;
+    ReminderSettings reminders;
 
     // What the passes keep for their next run: the sizing's measured texts, and the cell
     // whose selection the screen reader was last told of (the pointer forgets a cell that

@@ -37,6 +37,7 @@ SettingsRecord TMainForm::readSettingsFile()
     spnShiftHours->setValue(stored.shiftHours);
     m_state.PayPeriodStart = stored.payPeriodStart;
     m_state.workPay = stored.workPay;
+    m_state.reminders = stored.reminders;
     for (const ColorRoleInfo& info : ColorRoles)
         m_state.roleColor(info.role) = stored.Color(info.role);
     m_unreadableSettings = unreadableSettingsText(stored.unreadable);
@@ -87,6 +88,7 @@ void TMainForm::writeSettingsFile()
     values.showEntryMarks = swEntryMarks->isChecked();
     values.shiftHours = spnShiftHours->value();
     values.workPay = m_state.workPay;
+    values.reminders = m_state.reminders;
     for (const ColorRoleInfo& info : ColorRoles)
         values.Color(info.role) = m_state.roleColor(info.role);
 

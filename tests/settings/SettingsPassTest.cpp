@@ -493,5 +493,97 @@ TEST_F(SettingsPassTest, WorkPeriodAndPayKeysAreWrittenOnlyWhenTheFileHasThem)
     EXPECT_TRUE(Read().unreadable.empty());
 }
 
+// The reminder keys: switches spelt as the file's others, times as HH:MM; an unreadable one
+// is left unset and listed with the default the rules take for it.
+TEST_F(SettingsPassTest, ReminderKeysReadAsTheirRulesSay)
+{
+    struct Case {
+        const char* lines; // the [Config] lines of the file
+        ReminderSettings read;
+        std::vector<UnreadableValue> listed;
+    };
+    const Case cases[] = {
+        {"Tray=1\nStartWithDesktop=0\nRemindShifts=hours\nShiftReminderTime=21:30\nShiftStart=6:45\n"
+         "ShiftReminderHours=48\nRemindTrades=1\nRemindLeave=0\nRemindPaydays=2\nRemindPayPeriods=-1\n"
+         "RemindNotes=1\n",
+         {true, false, ShiftReminderMode::Hours, TimeOfDay{21, 30}, TimeOfDay{6, 45}, 48, true, false, true, true,
+          true},
+         {}},
+        {"RemindShifts=evening\nShiftReminderTime=00:00\nShiftStart=23:59\nShiftReminderHours=1\n",
+         {{}, {}, ShiftReminderMode::Evening, TimeOfDay{0, 0}, TimeOfDay{23, 59}, 1, {}, {}, {}, {}, {}},
+         {}},
+        {"RemindShifts=0\nTray=\nShiftStart=\n", {{}, {}, ShiftReminderMode::Off, {}, {}, {}, {}, {}, {}, {}, {}}, {}},
+        {"Tray=yes\nRemindShifts=Evening\nShiftReminderTime=8pm\nShiftStart=24:00\nShiftReminderHours=0\n"
+         "RemindNotes=on\n",
+         {},
+         {{"Tray", "yes", "0"},
+          {"RemindShifts", "Evening", "0"},
+          {"ShiftReminderTime", "8pm", "20:00"},
+          {"ShiftStart", "24:00", "07:00"},
+          {"ShiftReminderHours", "0", "12"},
+          {"RemindNotes", "on", "0"}}},
+        {"RemindShifts=1\nShiftReminderHours=49\nShiftReminderTime=20:00:00\n",
+         {},
+         {{"RemindShifts", "1", "0"}, {"ShiftReminderTime", "20:00:00", "20:00"}, {"ShiftReminderHours", "49", "12"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        Given(std::string("[Config]\n") + c.lines);
+        const SettingsRecord read = Read();
+        EXPECT_EQ(read.reminders, c.read);
+        ASSERT_EQ(read.unreadable.size(), c.listed.size());
+        for (std::size_t i = 0; i < c.listed.size(); ++i) {
+            EXPECT_EQ(read.unreadable[i].key, c.listed[i].key);
+            EXPECT_EQ(read.unreadable[i].text, c.listed[i].text);
+            EXPECT_EQ(read.unreadable[i].used, c.listed[i].used);
+        }
+    }
+}
+
+TEST_F(SettingsPassTest, ReminderKeysAreWrittenOnlyWhenTheFileHasThem)
+{
+    // Never set: a Save writes none of them, and every reminder is off.
+    Save(SettingsRecord{});
+    for (const char* key : {"Tray", "StartWithDesktop", "Remind", "ShiftReminder", "ShiftStart"})
+        EXPECT_EQ(FileText().find(key), std::string::npos) << key;
+    const ReminderSettings unset = Read().reminders;
+    EXPECT_FALSE(unset.Tray());
+    EXPECT_FALSE(unset.StartWithDesktop());
+    EXPECT_EQ(unset.Options(), ReminderOptions{});
+    EXPECT_FALSE(unset.Options().Any());
+    EXPECT_EQ(unset.Options().shiftReminderTime, (TimeOfDay{20, 0}));
+    EXPECT_EQ(unset.Options().shiftStart, (TimeOfDay{7, 0}));
+
+    // Set by hand: a Save writes back what it read, a time always with two digits.
+    Given("[Config]\nRDO=A2\nTray=1\nRemindShifts=evening\nShiftStart=6:30\nRemindPaydays=1\n[Colors]\n");
+    const SettingsRecord read = Read();
+    Save(read);
+    EXPECT_NE(FileText().find(NewFileText("Tray=1\nRemindShifts=evening\nShiftStart=06:30\nRemindPaydays=1\n")),
+              std::string::npos)
+        << FileText();
+    EXPECT_EQ(Read().reminders, read.reminders);
+    EXPECT_EQ(read.reminders.Options().shiftStart, (TimeOfDay{6, 30}));
+    EXPECT_TRUE(read.reminders.Options().paydays);
+
+    // A value set by the program is written in the same spelling.
+    Given("");
+    SettingsRecord chosen;
+    chosen.reminders.shifts = ShiftReminderMode::Hours;
+    chosen.reminders.shiftReminderHours = 10;
+    chosen.reminders.notes = false;
+    Save(chosen);
+    EXPECT_NE(FileText().find(NewFileText("RemindShifts=hours\nShiftReminderHours=10\nRemindNotes=0\n")),
+              std::string::npos)
+        << FileText();
+
+    // An unreadable value is replaced by its default.
+    Given("[Config]\nTray=yes\nRemindShifts=always\nShiftReminderTime=25:00\nShiftReminderHours=100\n");
+    Save(Read());
+    EXPECT_NE(FileText().find(NewFileText("Tray=0\nRemindShifts=0\nShiftReminderTime=20:00\nShiftReminderHours=12\n")),
+              std::string::npos)
+        << FileText();
+    EXPECT_TRUE(Read().unreadable.empty());
+}
+
 } // namespace
 } // namespace tenvik

@@ -199,6 +199,41 @@ TEST_F(SettingsWindowTest, SaveKeepsTheWorkPeriodAndPayKeys)
         EXPECT_EQ(settingsText().toStdString().find(key), std::string::npos) << key;
 }
 
+// The reminder keys have no widget yet either: a Save keeps them as read, an unreadable one
+// is told as the others are and saved as its default.
+TEST_F(SettingsWindowTest, SaveKeepsTheReminderKeys)
+{
+    const std::string keys = "Tray=1\nStartWithDesktop=0\nRemindShifts=hours\nShiftReminderTime=21:15\n"
+                             "ShiftStart=06:30\nShiftReminderHours=9\nRemindTrades=1\nRemindLeave=1\n"
+                             "RemindPaydays=0\nRemindPayPeriods=1\nRemindNotes=1\n";
+    writeSettings("[Config]\nRDO=B3\n" + keys);
+    TMainForm& w = openSettings();
+    QTest::mouseClick(findWidgets(w).swPayPeriods, Qt::LeftButton);
+    save();
+    ASSERT_TRUE(m_reportedErrors.empty());
+    const std::string file = settingsText().toStdString();
+    EXPECT_NE(file.find("ShowPayPeriods=1\n"), std::string::npos) << file;
+    EXPECT_NE(file.find(keys), std::string::npos) << file;
+
+    writeSettings("[Config]\nRDO=B3\nRemindShifts=sometimes\nShiftStart=7h\n");
+    TMainForm& unread = open();
+    const MainWidgets ui = findWidgets(unread);
+    ASSERT_TRUE(ui.lblNotice->isVisible());
+    const QString said = ui.lblNotice->text();
+    for (const char* part : {"RemindShifts \u201Csometimes\u201D", "ShiftStart \u201C7h\u201D"})
+        EXPECT_TRUE(said.contains(QString::fromUtf8(part))) << said.toStdString();
+    ui.tabCtrl->setCurrentWidget(ui.tabSettings);
+    save();
+    EXPECT_NE(settingsText().toStdString().find("RemindShifts=0\nShiftStart=07:00\n"), std::string::npos)
+        << settingsText().toStdString();
+
+    writeSettings("[Config]\nRDO=B3\n");
+    openSettings();
+    save();
+    for (const char* key : {"Tray", "StartWithDesktop", "Remind", "ShiftReminder", "ShiftStart"})
+        EXPECT_EQ(settingsText().toStdString().find(key), std::string::npos) << key;
+}
+
 TEST_F(SettingsWindowTest, ColourListChangesOnlyTheRoleOfItsButtonAndOnlyForARealColour)
 {
     struct Case {
