@@ -542,7 +542,8 @@ void TMainForm::buildHelpPage()
     imgHelpCalendar->setAccessibleName(tr("Key to the calendar"));
     imgHelpCalendar->setAccessibleDescription(
         tr("The Calendar page with its marks explained: day numbers in the A and B platoon colours, your RDO, "
-           "paydays underlined, the RDO group and the first day of a pay period in the corner of a day, the "
+           "paydays underlined, the RDO group and the first day of a pay period or of a work period in the corner "
+           "of a day, the "
            "legend, the marks of your trades, leave, extra hours and notes, the status line, Today, the date field "
            "and the menu a right click opens"));
     column->addWidget(imgHelpCalendar);
