@@ -5,14 +5,9 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
-
 namespace tenvik {
 
 using records::Entry;
-
-static_assert(MinWorkPeriodDaysSetting == records::MinWorkPeriodDays
-              && MaxWorkPeriodDaysSetting == records::MaxWorkPeriodDays);
 
 std::vector<records::PayPeriodTotals> PayPeriodsFor(const ExportRequest& request, std::span<const Entry> entries,
                                                     const UserProfile& profile, records::Hours shiftLength)
@@ -31,50 +26,13 @@ std::vector<records::PayPeriodTotals> PayPeriodsFor(const ExportRequest& request
     return periods;
 }
 
-records::WorkPeriodRule WorkPeriodRuleOf(const WorkPaySettings& settings, const UserProfile& profile)
-{
-    records::WorkPeriodRule rule;
-    rule.days = settings.PeriodDays();
-    rule.anchor = static_cast<int>(WholeDay(settings.PeriodStart(profile.payPeriodStart)));
-    if (settings.thresholdHundredths)
-        rule.threshold = records::Hours{static_cast<int>(*settings.thresholdHundredths)};
-    return rule;
-}
-
 std::vector<records::WorkPeriodTotals> WorkPeriodsFor(const ExportRequest& request, std::span<const Entry> entries,
                                                       const UserProfile& profile, records::Hours shiftLength,
                                                       const records::WorkPeriodRule& rule)
 {
     const auto first = static_cast<int>(WholeDay(request.rangeGiven ? request.from : EncodeDate(request.year, 1, 1)));
     const auto last = static_cast<int>(WholeDay(request.rangeGiven ? request.to : EncodeDate(request.year, 12, 31)));
-    int bankFrom = first;
-    for (const Entry& entry : entries)
-        bankFrom = std::min(bankFrom, entry.day);
-    std::vector<records::WorkPeriodTotals> periods =
-        records::WorkPeriodsBetween(entries, profile, shiftLength, rule, bankFrom, last);
-    std::erase_if(periods, [first](const records::WorkPeriodTotals& period) { return period.last < first; });
-    return periods;
-}
-
-std::vector<records::PayPeriodPay> PayFor(std::span<const records::PayPeriodTotals> periods,
-                                          std::span<const Entry> entries, const UserProfile& profile,
-                                          records::Hours shiftLength, const WorkPaySettings& settings)
-{
-    if (periods.empty())
-        return {};
-    std::vector<records::WorkPeriodTotals> work;
-    if (settings.PeriodsOn()) {
-        // Every work period paid on one of these paydays ends from the first period's first
-        // day to the last one's payday.
-        work = records::WorkPeriodsBetween(entries, profile, shiftLength, WorkPeriodRuleOf(settings, profile),
-                                           periods.front().first, records::OvertimePayday(periods.back().last));
-    }
-    records::PayRates rates;
-    rates.hourlyRate = settings.hourlyRate;
-    rates.overtimePremium = settings.Premium() == OvertimePremium::TimeAndAHalf ? 150 : 50;
-    rates.extraMultiplier = settings.ExtraPayMultiplier();
-    rates.baseGross = settings.baseGross;
-    return records::PayOfPayPeriods(periods, work, settings.PeriodsOn(), rates);
+    return WorkPeriodsOverlapping(entries, profile, shiftLength, rule, first, last);
 }
 
 QString CsvProblemText(const records::CsvProblem& problem)

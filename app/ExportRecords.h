@@ -3,6 +3,7 @@
 #include "core/Profile.h"
 #include "export/CalendarEvents.h"
 #include "export/CommandLine.h"
+#include "pay/WorkPay.h"
 #include "records/EntriesCsv.h"
 #include "records/EntryStore.h"
 #include "records/WorkPeriods.h"
@@ -15,8 +16,8 @@
 #include <vector>
 
 // What tenvik-export makes of the user's records (the entries as calendar events are in
-// translations/EntryEventWords.h, shared with the window): the pay and work periods a CSV
-// covers, and the words of a refused import.
+// translations/EntryEventWords.h, shared with the window, and their pay in pay/WorkPay.h):
+// the pay and work periods a CSV covers, and the words of a refused import.
 namespace tenvik {
 
 // The pay periods of the year asked for, or, when --from or --to chose days, every pay
@@ -25,10 +26,6 @@ std::vector<records::PayPeriodTotals> PayPeriodsFor(const ExportRequest& request
                                                     std::span<const records::Entry> entries, const UserProfile& profile,
                                                     records::Hours shiftLength);
 
-// The work-period rule the settings give; with work periods off its days are 0. A period
-// starts with a pay period unless the settings name a start of their own.
-records::WorkPeriodRule WorkPeriodRuleOf(const WorkPaySettings& settings, const UserProfile& profile);
-
 // Every work period that has a day in the year asked for, or among the days --from to --to,
 // whole. The bank of compensatory time runs from the first entry on, so that each period's
 // balance is the same whatever days are asked for.
@@ -36,12 +33,6 @@ std::vector<records::WorkPeriodTotals> WorkPeriodsFor(const ExportRequest& reque
                                                       std::span<const records::Entry> entries,
                                                       const UserProfile& profile, records::Hours shiftLength,
                                                       const records::WorkPeriodRule& rule);
-
-// The money each pay period's paycheck should hold by the settings: the overtime paid on
-// its payday and the expected gross, where the settings give the rates.
-std::vector<records::PayPeriodPay> PayFor(std::span<const records::PayPeriodTotals> periods,
-                                          std::span<const records::Entry> entries, const UserProfile& profile,
-                                          records::Hours shiftLength, const WorkPaySettings& settings);
 
 // "line 4, column hours: the hours are outside 0 to 48", and why an import was refused.
 QString CsvProblemText(const records::CsvProblem& problem);

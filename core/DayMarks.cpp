@@ -4,7 +4,7 @@
 
 namespace tenvik {
 
-DayMarks MarksFor(DayNumber day, const UserProfile& profile)
+DayMarks MarksFor(DayNumber day, const UserProfile& profile, const WorkPeriodCycle& workPeriods)
 {
     DayMarks marks;
     marks.shift = ShiftCodeFor(day, profile.group);
@@ -18,6 +18,7 @@ DayMarks MarksFor(DayNumber day, const UserProfile& profile)
     marks.payPeriodStart = IsPayPeriodStart(day, profile.payPeriodStart);
     marks.payPeriod = PayPeriodNumber(day, profile.payPeriodStart);
     marks.payPeriodLabel = PayPeriodLabelOf(marks.payPeriod);
+    marks.workPeriodStart = IsWorkPeriodStart(day, workPeriods);
     return marks;
 }
 

@@ -23,11 +23,13 @@ struct DayMarks {
     bool ownRdo = false;       // shift is X
     std::string_view rdoGroup; // RdoLabelFor: "A1" … "B7", empty before the schedule
     bool payday = false;
-    bool payPeriodStart = false; // a pay period begins on the day
-    int payPeriod = 0;           // 1 … 26, the period that contains the day; 0 before the first
-    std::string payPeriodLabel;  // "PP1" … "PP26" as payPeriod, empty with it
+    bool payPeriodStart = false;  // a pay period begins on the day
+    int payPeriod = 0;            // 1 … 26, the period that contains the day; 0 before the first
+    std::string payPeriodLabel;   // "PP1" … "PP26" as payPeriod, empty with it
+    bool workPeriodStart = false; // a work period begins on the day; never while they are off
 };
 
-DayMarks MarksFor(DayNumber day, const UserProfile& profile);
+// workPeriods: the user's work periods, none unless given.
+DayMarks MarksFor(DayNumber day, const UserProfile& profile, const WorkPeriodCycle& workPeriods = {});
 
 } // namespace tenvik

@@ -45,6 +45,15 @@ std::string PayPeriodLabel(DayNumber d, DayNumber payPeriodStart)
     return PayPeriodLabelOf(PayPeriodNumber(d, payPeriodStart));
 }
 
+bool IsWorkPeriodStart(DayNumber d, const WorkPeriodCycle& cycle)
+{
+    if (cycle.days <= 0)
+        return false;
+    // Whole days either way of the anchor: a period starts every `days` days before it too.
+    const std::int64_t apart = WholeDay(EncodableDay(d)) - WholeDay(EncodableDay(cycle.anchor));
+    return apart % cycle.days == 0;
+}
+
 std::string PayPeriodLabelOf(int period)
 {
     if (period <= 0)

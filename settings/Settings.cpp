@@ -104,17 +104,12 @@ void ReadWorkPay(const IniFile& ini, SettingsRecord& values)
             return std::nullopt;
         },
         "", pay.periodStart, values);
-    ReadOptional(
-        ini, "OvertimeThreshold",
-        [](const std::string& text) { return InRange(ParseHundredths(text, 6), 1, MaxOvertimeThresholdHundredths); },
-        "", pay.thresholdHundredths, values);
+    ReadOptional(ini, "OvertimeThreshold", ParseOvertimeThreshold, "", pay.thresholdHundredths, values);
     ReadOptional(ini, "HourlyRate", ParseMoney, "", pay.hourlyRate, values);
     ReadOptional(ini, "OvertimePremium", OvertimePremiumNamed, OvertimePremiumKeyword(OvertimePremium::Half),
                  pay.premium, values);
-    ReadOptional(
-        ini, "ExtraPayMultiplier",
-        [](const std::string& text) { return InRange(ParseHundredths(text, 6), 0, MaxExtraPayMultiplier); },
-        FormatHundredths(DefaultExtraPayMultiplier), pay.extraPayMultiplier, values);
+    ReadOptional(ini, "ExtraPayMultiplier", ParseExtraPayMultiplier, FormatHundredths(DefaultExtraPayMultiplier),
+                 pay.extraPayMultiplier, values);
     ReadOptional(ini, "BaseGross", ParseMoney, "", pay.baseGross, values);
 }
 
@@ -244,6 +239,16 @@ SettingsRecord ReadEveryKey(const IniFile& ini, const FormatSettings& locale)
 }
 
 } // namespace
+
+std::optional<std::int64_t> ParseOvertimeThreshold(std::string_view text)
+{
+    return InRange(ParseHundredths(text, 6), 1, MaxOvertimeThresholdHundredths);
+}
+
+std::optional<std::int64_t> ParseExtraPayMultiplier(std::string_view text)
+{
+    return InRange(ParseHundredths(text, 6), 0, MaxExtraPayMultiplier);
+}
 
 std::string_view OvertimePremiumKeyword(OvertimePremium premium)
 {

@@ -61,10 +61,17 @@ struct WorkPaySettings {
     bool PeriodsOn() const { return PeriodDays() != 0; }
     // Without a start of its own, a work period starts with a pay period.
     DayNumber PeriodStart(DayNumber payPeriodStart) const { return periodStart.value_or(payPeriodStart); }
+    WorkPeriodCycle Cycle(DayNumber payPeriodStart) const { return {PeriodDays(), PeriodStart(payPeriodStart)}; }
     OvertimePremium Premium() const { return premium.value_or(OvertimePremium::Half); }
     std::int64_t ExtraPayMultiplier() const { return extraPayMultiplier.value_or(DefaultExtraPayMultiplier); }
     friend bool operator==(const WorkPaySettings&, const WorkPaySettings&) = default;
 };
+
+// The values OvertimeThreshold and ExtraPayMultiplier may hold, in hundredths, as the file
+// writes them ("106", "1.5"): a threshold from 0.01 to MaxOvertimeThresholdHundredths, a
+// multiplier from 0 to MaxExtraPayMultiplier. Nothing for any other text.
+std::optional<std::int64_t> ParseOvertimeThreshold(std::string_view text);
+std::optional<std::int64_t> ParseExtraPayMultiplier(std::string_view text);
 
 // "half", "time-and-a-half": the file's keywords, never translated.
 std::string_view OvertimePremiumKeyword(OvertimePremium premium);

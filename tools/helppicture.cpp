@@ -449,7 +449,7 @@ private:
     {
         using tenvik::DayMarks;
         using tenvik::ShiftCode;
-        const auto plain = [](const DayMarks& m) { return !m.payday && !m.payPeriodStart; };
+        const auto plain = [](const DayMarks& m) { return !m.payday && !m.payPeriodStart && !m.workPeriodStart; };
         std::vector<int> used;
         for (const MarkedDay& marked : MarkedDays)
             used.push_back(cellOf(marked.day));
@@ -481,6 +481,20 @@ private:
                 {beforeLabelLine(*cell, 0),
                  Translated(QT_TRANSLATE_NOOP("HelpPicture", "RDO group that has its RDO that day (Show RDOs)"))});
         }
+        // On the pay period's line, beside it where one begins the same day ("PP1 WP"): the
+        // mark goes right before the line's text, which is longer than a lone label.
+        if (const std::optional<int> cell = pick([](const DayMarks& m) { return m.workPeriodStart; })) {
+            const tenvik::Text& label = *m_ui.gX[static_cast<std::size_t>(*cell)];
+            QFont font = label.font();
+            tenvik::setFontPixelSizeF(font, label.fontSize(), label);
+            const qreal lineWidth =
+                QFontMetricsF(font).horizontalAdvance(label.text().section(u'\r', 0, 0)) * PageScale;
+            const QRectF r = on(*m_ui.gR[static_cast<std::size_t>(*cell)]);
+            QPointF mark = beforeLabelLine(*cell, 1);
+            mark.setX(std::min(mark.x(), r.right() - lineWidth - MarkRadius - 8));
+            m_entries.push_back(
+                {mark, Translated(QT_TRANSLATE_NOOP("HelpPicture", "A work period begins: WP (Work periods)"))});
+        }
         if (const std::optional<int> cell = pick([](const DayMarks& m) { return m.payPeriodStart; })) {
             m_entries.push_back(
                 {beforeLabelLine(*cell, 1),
@@ -491,11 +505,12 @@ private:
             addCell(cellOf(marked.day), marked.text);
         addCell(tenvik::Main::selectedCell(m_w.state()),
                 QT_TRANSLATE_NOOP("HelpPicture", "The selected day, filled with its colour"));
-        // A day of the month before with no pay-period label in the way.
+        // A day of the month before with no pay- or work-period label in the way.
         for (int cell = 0; cell < tenvik::GridColumns; ++cell) {
             const tenvik::DayNumber day = m_w.state().CellDates[static_cast<std::size_t>(cell)];
-            if (!tenvik::SameMonthNumber(day, m_w.state().CurrentDate)
-                && !tenvik::Main::marksOf(m_w, day).payPeriodStart) {
+            const DayMarks marks = tenvik::Main::marksOf(m_w, day);
+            if (!tenvik::SameMonthNumber(day, m_w.state().CurrentDate) && !marks.payPeriodStart
+                && !marks.workPeriodStart) {
                 addCell(cell, QT_TRANSLATE_NOOP("HelpPicture", "Days of the months before and after"));
                 break;
             }
@@ -592,6 +607,8 @@ int main(int argc, char* argv[])
     const QString& calendarOutput = tool->outputs()[1];
     if (!tool->showcase().recordEntries(MarkedDayEntries()))
         return 1;
+    // Four-week work periods that start with a pay period, so that the key shows their label.
+    ui.cbWorkPeriodDays->setCurrentIndex(ui.cbWorkPeriodDays->findData(28));
 
     // The Calendar page at the size the window opens at.
     if (!CalendarKey(window).draw().save(calendarOutput, "PNG")) {

@@ -64,9 +64,8 @@ struct CalendarState {
     bool showDebitDays = false;  // swDebitDays, "Show RDOs"
     bool showPayPeriods = false; // swPayPeriods
     bool showEntryMarks = false; // swEntryMarks
-    // The work period and pay keys and the reminder keys, which no widget shows: Save
-    // writes them back as start-up read them, so that a Save never drops what the user
-    // put into the file.
+    // The work period and pay keys as the Settings page's fields edit them. A value the user
+    // never set stays unset, so that a Save leaves its key out of the file as before.
     WorkPaySettings workPay;
     ReminderSettings reminders;
 
@@ -83,6 +82,8 @@ struct CalendarState {
     // The profile the rules read: the group, the agency as edAgency holds it, and
     // PayPeriodStart.
     UserProfile profile() const;
+    // The user's work periods as workPay and PayPeriodStart give them; none while off.
+    WorkPeriodCycle workPeriods() const { return workPay.Cycle(PayPeriodStart); }
 
     // The colour a role names.
     TAlphaColor& roleColor(ColorRole role);

@@ -60,6 +60,9 @@ QString dayDescription(const DaySpeech& speech, DayNumber date, const DayMarks& 
     if (marks.payPeriodStart)
         //: %1: the number of the pay period, 1 to 26
         parts << TMainForm::tr("pay period %1 begins").arg(marks.payPeriod);
+    // Only while work periods are on: the marks hold none otherwise.
+    if (marks.workPeriodStart)
+        parts << TMainForm::tr("a work period begins");
     const int day = static_cast<int>(WholeDay(date));
     for (const records::Entry& entry : entries) {
         if (entry.day != day)

@@ -24,9 +24,10 @@ struct DaySpeech {
 };
 
 // The date in the user's language, then only what applies, in this order: "today", the
-// platoon on duty, "your RDO", the RDO group, "payday" (while paydays are shown) and
-// the pay period that begins, then each of the user's entries on the day as the day's
-// entries list them, a long note or remark cut short. For example "Tuesday, 17 January
+// platoon on duty, "your RDO", the RDO group, "payday" (while paydays are shown), the
+// pay period that begins and the work period that begins (while work periods are on),
+// then each of the user's entries on the day as the day's entries list them, a long note
+// or remark cut short. For example "Tuesday, 17 January
 // 2012, A platoon, your RDO, RDO group A1, Vacation: 24 h". The entries are said whether
 // or not the grid shows their marks.
 // marks are the day's for the user (marksOf); entries may hold other days' too.

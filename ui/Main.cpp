@@ -162,6 +162,10 @@ void TMainForm::FormCreate()
     dePPStart->setDisplayFormat(dateFormat);
     dePPStart->resize(dateFieldWidth(*dePPStart), dePPStart->sizeHint().height());
     dePPStart->setDayNumber(m_state.PayPeriodStart);
+    deWorkPeriodStart->setDisplayFormat(dateFormat);
+    deWorkPeriodStart->resize(std::max(deWorkPeriodStart->width(), dateFieldWidth(*deWorkPeriodStart)),
+                              deWorkPeriodStart->height());
+    showWorkPay();
     dePPStart->hide();
     ccbColor->hide();
 

@@ -161,6 +161,13 @@ public:
     void edAgencyExit();
     void sbHelp1Click();
     void sbHelp2Click();
+    void cbWorkPeriodDaysChange();
+    void deWorkPeriodStartChange();
+    void edOvertimeThresholdExit();
+    void edHourlyRateExit();
+    void cbOvertimePremiumChange();
+    void edExtraMultiplierExit();
+    void edBaseGrossExit();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -177,6 +184,7 @@ private:
     void buildSettingsToolbar();
     void buildProfileControls();
     void buildRecordsControls();
+    void buildWorkPayControls();
     void buildHelpPage();
     void buildAboutPage();
     void buildExportMenu();
@@ -194,6 +202,13 @@ private:
     void writeSettingsFile();
     // What the window says when the file holds values it could not read; empty when none.
     QString unreadableSettingsText(const std::vector<UnreadableValue>& values) const;
+    // The work period and pay values of the state into their fields, as start-up reads them.
+    void showWorkPay();
+    // Which of those fields apply: the first day, the threshold and the premium only while
+    // work periods are on; the threshold's placeholder is the federal figure for the length.
+    void showWorkPeriodFields();
+    // Takes what the text fields hold into the state, as leaving each does.
+    void takeWorkPayTexts();
     // Widgets the refresh pass paints, recorded as they are made.
     Rectangle* addRectangle(QWidget* parent, const char* name, int tag);
     // A rectangle of the grid: a day cell, which also draws the day's marks.

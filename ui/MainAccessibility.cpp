@@ -45,19 +45,20 @@ void refreshAccessibleTexts(TMainForm& form)
     const MainWidgets& ui = widgetsOf(form);
     const CalendarState& state = form.state();
     const UserProfile profile = windowProfile(form);
+    const WorkPeriodCycle workPeriods = state.workPeriods();
     const DaySpeech speech{form.environment().longDateLocale, TodayDate(*state.TheClock), state.showPaydays};
     for (int cell = 0; cell < LegendA; ++cell) {
         const DayNumber date = state.CellDates[static_cast<std::size_t>(cell)];
         setCellText(*ui.gR[static_cast<std::size_t>(cell)],
-                    dayDescription(speech, date, MarksFor(date, profile), state.ShownEntries));
+                    dayDescription(speech, date, MarksFor(date, profile, workPeriods), state.ShownEntries));
     }
     setCellText(*ui.gR[LegendA], legendDescription(ShiftCode::A, state.APltColor));
     setCellText(*ui.gR[LegendB], legendDescription(ShiftCode::B, state.BPltColor));
 
     // The status line's " *" and short date mean little read aloud; it reads as the day
     // it describes.
-    const QString status =
-        dayDescription(speech, state.CurrentDate, MarksFor(state.CurrentDate, profile), state.ShownEntries);
+    const QString status = dayDescription(speech, state.CurrentDate, MarksFor(state.CurrentDate, profile, workPeriods),
+                                          state.ShownEntries);
     if (ui.lblStatus->accessibleName() != status)
         ui.lblStatus->setAccessibleName(status);
     // What the line shows stays at hand beside what it says.

@@ -307,6 +307,7 @@ void TMainForm::buildSettingsPage()
 
     buildProfileControls();
     buildRecordsControls();
+    buildWorkPayControls();
 
     // The controls keep their places; the page below them is background to double-click.
     const QRect controls = loSettings->childrenRect();
@@ -408,6 +409,103 @@ void TMainForm::buildRecordsControls()
     lblShiftHours->setBuddy(spnShiftHours);
 }
 
+// The work periods and the pay My Records checks a pay stub against, off until the user
+// chooses a length. Each field's label is its buddy, so Alt and the label's letter reach it.
+void TMainForm::buildWorkPayControls()
+{
+    // The short fields beside their labels as above; the lists and the date, which are
+    // wider in some languages, on a line of their own below theirs, so that the page is no
+    // wider than before.
+    constexpr int FieldLeft = 150;
+    constexpr int FieldWidth = 67;
+    constexpr int WideFieldLeft = 16;
+    constexpr int WideFieldWidth = 185;
+    constexpr int RowHeight = 40;
+    constexpr int FieldHeight = 32;
+    int top = 448;
+    const auto nextRow = [&top](int rows = 1) {
+        const int at = top;
+        top += rows * RowHeight;
+        return at;
+    };
+    const auto label = [this](const char* name, const QString& text, int at) {
+        return addSettingLabel(*loSettings, name, text, {8, at}, true);
+    };
+    const auto placeBeside = [](QWidget& field, int at) {
+        field.setGeometry(QRect(QPoint(FieldLeft, at - 4), QSize(FieldWidth, FieldHeight)));
+    };
+    const auto placeBelow = [](QWidget& field, int at) {
+        field.setGeometry(QRect(QPoint(WideFieldLeft, at + 30), QSize(WideFieldWidth, FieldHeight)));
+    };
+    const auto addField = [this](const char* name, const QString& accessibleName) {
+        auto* edit = withName(new QLineEdit(loSettings), name);
+        edit->setAccessibleName(accessibleName);
+        return edit;
+    };
+
+    lblWorkPeriods = label("lblWorkPeriods", tr("Work periods"), nextRow());
+    QFont heading = lblWorkPeriods->font();
+    heading.setBold(true);
+    lblWorkPeriods->setFont(heading);
+
+    int at = nextRow(2);
+    lblWorkPeriodDays = label("lblWorkPeriodDays", tr("Work period"), at);
+    cbWorkPeriodDays = withName(new ComboBox(loSettings), "cbWorkPeriodDays");
+    cbWorkPeriodDays->addItem(tr("Off"), 0);
+    for (int days = MinWorkPeriodDaysSetting; days <= MaxWorkPeriodDaysSetting; ++days)
+        cbWorkPeriodDays->addItem(tr("%n day(s)", nullptr, days), days);
+    cbWorkPeriodDays->setAccessibleName(tr("Work period length"));
+    placeBelow(*cbWorkPeriodDays, at);
+    lblWorkPeriodDays->setBuddy(cbWorkPeriodDays);
+
+    at = nextRow(2);
+    //: The first day of any one work period
+    lblWorkPeriodStart = label("lblWorkPeriodStart", tr("First day"), at);
+    deWorkPeriodStart = withName(new DateEdit(loSettings), "deWorkPeriodStart");
+    deWorkPeriodStart->setAccessibleName(tr("First day of a work period"));
+    placeBelow(*deWorkPeriodStart, at);
+    lblWorkPeriodStart->setBuddy(deWorkPeriodStart);
+
+    at = nextRow();
+    //: The hours a work period holds before overtime begins
+    lblOvertimeThreshold = label("lblOvertimeThreshold", tr("Overtime after"), at);
+    edOvertimeThreshold = addField("edOvertimeThreshold", tr("Hours before overtime in a work period"));
+    edOvertimeThreshold->setToolTip(tr("Leave it empty for the federal figure for the period's length"));
+    placeBeside(*edOvertimeThreshold, at);
+    lblOvertimeThreshold->setBuddy(edOvertimeThreshold);
+
+    at = nextRow();
+    lblHourlyRate = label("lblHourlyRate", tr("Hourly rate"), at);
+    edHourlyRate = addField("edHourlyRate", tr("Hourly rate"));
+    placeBeside(*edHourlyRate, at);
+    lblHourlyRate->setBuddy(edHourlyRate);
+
+    at = nextRow(2);
+    //: What an hour of overtime adds to the pay
+    lblOvertimePremium = label("lblOvertimePremium", tr("Overtime pay"), at);
+    cbOvertimePremium = withName(new ComboBox(loSettings), "cbOvertimePremium");
+    cbOvertimePremium->addItem(tr("Half time"), static_cast<int>(OvertimePremium::Half));
+    cbOvertimePremium->addItem(tr("Time and a half"), static_cast<int>(OvertimePremium::TimeAndAHalf));
+    cbOvertimePremium->setAccessibleName(tr("Overtime pay"));
+    placeBelow(*cbOvertimePremium, at);
+    lblOvertimePremium->setBuddy(cbOvertimePremium);
+
+    at = nextRow();
+    //: What a paid extra hour earns, as a multiple of the hourly rate
+    lblExtraMultiplier = label("lblExtraMultiplier", tr("Extra hours \u00D7"), at);
+    edExtraMultiplier = addField("edExtraMultiplier", tr("Extra hours pay multiplier"));
+    edExtraMultiplier->setPlaceholderText(FromStd(FormatHundredths(DefaultExtraPayMultiplier)));
+    placeBeside(*edExtraMultiplier, at);
+    lblExtraMultiplier->setBuddy(edExtraMultiplier);
+
+    at = nextRow();
+    //: The gross pay of one normal paycheck
+    lblBaseGross = label("lblBaseGross", tr("Base gross"), at);
+    edBaseGross = addField("edBaseGross", tr("Gross pay of a normal paycheck"));
+    placeBeside(*edBaseGross, at);
+    lblBaseGross->setBuddy(edBaseGross);
+}
+
 void TMainForm::buildHelpPage()
 {
     tabHelp = addPage(*tabCtrl, "tabHelp", tr("Help"));
@@ -444,7 +542,8 @@ void TMainForm::buildHelpPage()
     imgHelpCalendar->setAccessibleName(tr("Key to the calendar"));
     imgHelpCalendar->setAccessibleDescription(
         tr("The Calendar page with its marks explained: day numbers in the A and B platoon colours, your RDO, "
-           "paydays underlined, the RDO group and the first day of a pay period in the corner of a day, the "
+           "paydays underlined, the RDO group and the first day of a pay period or of a work period in the corner "
+           "of a day, the "
            "legend, the marks of your trades, leave, extra hours and notes, the status line, Today, the date field "
            "and the menu a right click opens"));
     column->addWidget(imgHelpCalendar);
@@ -540,6 +639,13 @@ void TMainForm::bindHandlers()
     edAgency->installEventFilter(this);
     connect(sbHelp1, &QPushButton::clicked, this, &TMainForm::sbHelp1Click);
     connect(sbHelp2, &QPushButton::clicked, this, &TMainForm::sbHelp2Click);
+    connect(cbWorkPeriodDays, &QComboBox::currentIndexChanged, this, &TMainForm::cbWorkPeriodDaysChange);
+    connect(deWorkPeriodStart, &QDateEdit::dateChanged, this, &TMainForm::deWorkPeriodStartChange);
+    connect(edOvertimeThreshold, &QLineEdit::editingFinished, this, &TMainForm::edOvertimeThresholdExit);
+    connect(edHourlyRate, &QLineEdit::editingFinished, this, &TMainForm::edHourlyRateExit);
+    connect(cbOvertimePremium, &QComboBox::currentIndexChanged, this, &TMainForm::cbOvertimePremiumChange);
+    connect(edExtraMultiplier, &QLineEdit::editingFinished, this, &TMainForm::edExtraMultiplierExit);
+    connect(edBaseGross, &QLineEdit::editingFinished, this, &TMainForm::edBaseGrossExit);
 
     // A right click passes the day cells by (they take the left button only) and reaches
     // the grid, which opens the menu; no day is selected and nothing is refreshed.

@@ -199,7 +199,8 @@ void TMainForm::miMyRecordsClick()
     if (store == nullptr)
         return;
     RecordsSummaryDialog dialog(*store, windowProfile(*this), CalendarYear(m_state.CurrentDate),
-                                static_cast<int>(WholeDay(TodayDate(*m_state.TheClock))), spnShiftHours->value(), this);
+                                static_cast<int>(WholeDay(TodayDate(*m_state.TheClock))), spnShiftHours->value(),
+                                m_state.workPay, this);
     if (m_environment.runDialog)
         m_environment.runDialog(dialog);
     else

@@ -23,6 +23,7 @@
 #include "ui/widgets/Text.h"
 
 #include <QLineEdit>
+#include <QStringList>
 
 namespace tenvik::Main {
 namespace {
@@ -81,6 +82,14 @@ struct Switches {
     bool rdoLabels;
     bool payPeriodLabels;
     bool entryMarks;
+    bool workPeriodLabels; // while work periods are on
+
+    bool anyLabel() const { return rdoLabels || payPeriodLabels || workPeriodLabels; }
+    // Two kinds of label may share a cell: each line is then set smaller.
+    bool labelsShareCells() const
+    {
+        return static_cast<int>(rdoLabels) + static_cast<int>(payPeriodLabels) + static_cast<int>(workPeriodLabels) > 1;
+    }
 };
 
 // A day's marks in the colour that stands out on its cell, as its small label does.
@@ -99,7 +108,7 @@ void paintDayNumber(Text& text, const CalendarState& state, DayNumber date, cons
 {
     text.setColor(DayNumberColor(state, date, marks.shift));
     text.setUnderline(on.paydays && marks.payday);
-    if (on.rdoLabels || on.payPeriodLabels) {
+    if (on.anyLabel()) {
         // Room for the label in the corner: the number moves to the top left.
         text.setAlign(Text::Align::Leading, Text::Align::Leading);
         text.setMargins(CornerNumberMargins);
@@ -119,20 +128,18 @@ void paintCellLabel(Text& text, const CalendarState& state, const DayMarks& mark
 {
     text.setColor(ContrastColor(cellFill));
     text.setWordWrap(false);
-    const QString rdo = FromStd(marks.rdoGroup);
-    const QString period = marks.payPeriodStart ? FromStd(marks.payPeriodLabel) : QString();
-    if (on.rdoLabels && on.payPeriodLabels) {
-        text.setFontSize(state.LabelSmallFontSize);
-        text.setText(marks.payPeriodStart ? period + LineBreak + rdo : rdo);
-    } else if (on.rdoLabels) {
-        text.setFontSize(state.LabelFontSize);
-        text.setText(rdo);
-    } else if (on.payPeriodLabels) {
-        text.setFontSize(state.LabelFontSize);
-        text.setText(period);
-    } else {
-        text.setText(QString());
-    }
+    // The periods that begin share the top line, the RDO group the bottom one; the label
+    // sits in the bottom right corner, so that it never takes a third line up into the
+    // day's number.
+    QStringList lines;
+    const QString periods = periodStartLine(marks, on.payPeriodLabels, on.workPeriodLabels);
+    if (!periods.isEmpty())
+        lines << periods;
+    if (on.rdoLabels)
+        lines << FromStd(marks.rdoGroup);
+    if (on.anyLabel())
+        text.setFontSize(on.labelsShareCells() ? state.LabelSmallFontSize : state.LabelFontSize);
+    text.setText(lines.join(LineBreak));
 }
 
 void paintLegendLetter(Text& text, const QString& letter, TAlphaColor color, float pixels)
@@ -159,7 +166,7 @@ UserProfile windowProfile(const TMainForm& form)
 
 DayMarks marksOf(const TMainForm& form, DayNumber date)
 {
-    return MarksFor(date, windowProfile(form));
+    return MarksFor(date, windowProfile(form), form.state().workPeriods());
 }
 
 QString calendarTitle(const TMainForm& form)
@@ -208,9 +215,11 @@ void PaintGrid(TMainForm& form)
 {
     const MainWidgets& ui = widgetsOf(form);
     const CalendarState& state = form.state();
-    const Switches on{state.showPaydays, state.showDebitDays, state.showPayPeriods, state.showEntryMarks};
+    const Switches on{state.showPaydays, state.showDebitDays, state.showPayPeriods, state.showEntryMarks,
+                      state.workPay.PeriodsOn()};
     // The profile is built once for the whole pass.
     const UserProfile profile = windowProfile(form);
+    const WorkPeriodCycle workPeriods = state.workPeriods();
     TAlphaColor lastFill = state.BkGrColor;
     for (QWidget* widget : form.paintOrder()) {
         if (auto* rect = qobject_cast<Rectangle*>(widget)) {
@@ -225,7 +234,8 @@ void PaintGrid(TMainForm& form)
                 const DayNumber date = cellDate(state, tag);
                 paintDayNumber(*text, state, date, MarksFor(date, profile), on);
             } else if (tag >= CellLabelTagBase && tag <= LastDayLabelTag) {
-                paintCellLabel(*text, state, MarksFor(cellDate(state, tag - CellLabelTagBase), profile), lastFill, on);
+                paintCellLabel(*text, state, MarksFor(cellDate(state, tag - CellLabelTagBase), profile, workPeriods),
+                               lastFill, on);
             }
         }
     }
@@ -325,6 +335,16 @@ QString statusSecondLine(const QString& payPeriod, const QString& rdoGroup, bool
     if (ownRdo)
         line += QStringLiteral(" *");
     return line;
+}
+
+QString periodStartLine(const DayMarks& marks, bool payPeriodLabels, bool workPeriodLabels)
+{
+    QStringList labels;
+    if (payPeriodLabels && marks.payPeriodStart)
+        labels << FromStd(marks.payPeriodLabel);
+    if (workPeriodLabels && marks.workPeriodStart)
+        labels << FromStd(WorkPeriodLabel);
+    return labels.join(u' ');
 }
 
 void RefreshSettingsPage(TMainForm& form)

@@ -2,7 +2,7 @@
 // other's mirror: start-up reads the keys into the state and the Settings widgets, Save
 // writes them back from there. Both go key by key in the file's order: agency, assignment,
 // the three switches, the pay-period start, the marks switch, the shift length, the work
-// period and pay keys (kept in the state, as no widget shows them), the five colours.
+// period and pay keys (kept in the state, which their fields edit), the five colours.
 #include "settings/IniFile.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFolder.h"
@@ -36,7 +36,7 @@ SettingsRecord TMainForm::readSettingsFile()
     swEntryMarks->setChecked(stored.showEntryMarks);
     spnShiftHours->setValue(stored.shiftHours);
     m_state.PayPeriodStart = stored.payPeriodStart;
-    m_state.workPay = stored.workPay;
+    m_state.workPay = stored.workPay; // into its fields once the date fields have their format
     m_state.reminders = stored.reminders;
     for (const ColorRoleInfo& info : ColorRoles)
         m_state.roleColor(info.role) = stored.Color(info.role);
@@ -48,12 +48,25 @@ SettingsRecord TMainForm::readSettingsFile()
 QString TMainForm::unreadableSettingsText(const std::vector<UnreadableValue>& values) const
 {
     const std::pair<std::string_view, QString> names[] = {
-        {"RDO", lblPlatoon->rawText()},           {"ShowPaydays", lblPaydays->rawText()},
-        {"ShowDebit", lblDebitDays->rawText()},   {"ShowPayPeriods", lblPayPeriods->rawText()},
-        {"PPStart", dePPStart->accessibleName()}, {"APlt", bAPlt->accessibleName()},
-        {"BPlt", bBPlt->accessibleName()},        {"XPlt", bXPlt->accessibleName()},
-        {"LdTr", bLdTr->accessibleName()},        {"BkGr", bBkGr->accessibleName()},
-        {"EntryMarks", lblEntryMarks->rawText()}, {"ShiftHours", lblShiftHours->rawText()},
+        {"RDO", lblPlatoon->rawText()},
+        {"ShowPaydays", lblPaydays->rawText()},
+        {"ShowDebit", lblDebitDays->rawText()},
+        {"ShowPayPeriods", lblPayPeriods->rawText()},
+        {"PPStart", dePPStart->accessibleName()},
+        {"APlt", bAPlt->accessibleName()},
+        {"BPlt", bBPlt->accessibleName()},
+        {"XPlt", bXPlt->accessibleName()},
+        {"LdTr", bLdTr->accessibleName()},
+        {"BkGr", bBkGr->accessibleName()},
+        {"EntryMarks", lblEntryMarks->rawText()},
+        {"ShiftHours", lblShiftHours->rawText()},
+        {"WorkPeriodDays", lblWorkPeriodDays->rawText()},
+        {"WorkPeriodStart", deWorkPeriodStart->accessibleName()},
+        {"OvertimeThreshold", edOvertimeThreshold->accessibleName()},
+        {"HourlyRate", lblHourlyRate->rawText()},
+        {"OvertimePremium", lblOvertimePremium->rawText()},
+        {"ExtraPayMultiplier", edExtraMultiplier->accessibleName()},
+        {"BaseGross", edBaseGross->accessibleName()},
     };
     QStringList items;
     for (const UnreadableValue& value : values) {

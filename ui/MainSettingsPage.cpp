@@ -1,4 +1,7 @@
-// The Settings page: colours, pay-period start, assignment, agency edit and Save.
+// The Settings page: colours, pay-period start, assignment, agency edit, the work periods
+// and the pay, and Save.
+#include "bridge/QtText.h"
+#include "records/WorkPeriods.h"
 #include "settings/IniFile.h"
 #include "ui/ColorButtonTags.h"
 #include "ui/Main.h"
@@ -7,6 +10,7 @@
 #include "ui/widgets/ComboBox.h"
 #include "ui/widgets/DateEdit.h"
 #include "ui/widgets/Label.h"
+#include "ui/widgets/Notice.h"
 #include "ui/widgets/StateColorButton.h"
 #include "ui/widgets/Switch.h"
 #include "ui/widgets/TabControl.h"
@@ -15,6 +19,7 @@
 #include <QDir>
 #include <QGraphicsOpacityEffect>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace tenvik {
 
@@ -42,6 +47,42 @@ QString saveErrorText(const EIniFileException& error)
         break;
     }
     return TMainForm::tr("Unable to write to %1").arg(path);
+}
+
+// A field's text as the settings file would hold it: a comma reads as the decimal point,
+// whatever the locale, as in My Records.
+std::string decimalText(const QLineEdit& field)
+{
+    return field.text().trimmed().replace(u',', u'.').toStdString();
+}
+
+QString hundredthsText(std::optional<std::int64_t> hundredths)
+{
+    return hundredths ? FromStd(FormatHundredths(*hundredths)) : QString();
+}
+
+QString moneyText(std::optional<Money> money)
+{
+    return money ? FromStd(FormatMoney(*money)) : QString();
+}
+
+// Reads a field into value: empty is unset, a text parse refuses leaves value as it was
+// and is said in the window's notice. Whether the text was taken.
+template<typename T, typename Parse>
+bool takeField(const QLineEdit& field, std::optional<T>& value, Parse parse, Notice& notice, const QString& problem)
+{
+    const std::string text = decimalText(field);
+    if (text.empty()) {
+        value.reset();
+        return true;
+    }
+    const std::optional<T> parsed = parse(text);
+    if (!parsed) {
+        notice.showMessage(problem.arg(field.text().trimmed()));
+        return false;
+    }
+    value = parsed;
+    return true;
 }
 
 } // namespace
@@ -98,6 +139,9 @@ void TMainForm::dePPStartOpenPicker()
 void TMainForm::dePPStartClosePicker()
 {
     m_state.PayPeriodStart = dePPStart->dayNumber();
+    // A work period without a start of its own starts with a pay period.
+    if (!m_state.workPay.periodStart)
+        deWorkPeriodStart->setDayNumber(m_state.PayPeriodStart);
 }
 
 void TMainForm::cbPltClosePopup()
@@ -140,6 +184,8 @@ void TMainForm::bSaveClick()
     // The pay-period start is taken from its picker before the write, so the file holds
     // the date the calendar shows, also one typed into the picker without opening it.
     m_state.PayPeriodStart = dePPStart->dayNumber();
+    // The same for a text field of the pay that still has the focus.
+    takeWorkPayTexts();
 
     try {
         writeSettingsFile();
@@ -154,6 +200,102 @@ void TMainForm::bSaveClick()
     lblToolbar2->setRawText(settingsTitle());
     updateView(*this);
     tabCtrl->setCurrentWidget(tabCalendar);
+}
+
+void TMainForm::showWorkPay()
+{
+    // The fields are given the state's values, which their handlers would only write back.
+    const QSignalBlocker blockDays(cbWorkPeriodDays);
+    const QSignalBlocker blockStart(deWorkPeriodStart);
+    const QSignalBlocker blockPremium(cbOvertimePremium);
+    const WorkPaySettings& pay = m_state.workPay;
+    cbWorkPeriodDays->setCurrentIndex(std::max(0, cbWorkPeriodDays->findData(pay.PeriodDays())));
+    deWorkPeriodStart->setDayNumber(pay.PeriodStart(m_state.PayPeriodStart));
+    edOvertimeThreshold->setText(hundredthsText(pay.thresholdHundredths));
+    edHourlyRate->setText(moneyText(pay.hourlyRate));
+    cbOvertimePremium->setCurrentIndex(cbOvertimePremium->findData(static_cast<int>(pay.Premium())));
+    edExtraMultiplier->setText(hundredthsText(pay.extraPayMultiplier));
+    edBaseGross->setText(moneyText(pay.baseGross));
+    showWorkPeriodFields();
+}
+
+void TMainForm::showWorkPeriodFields()
+{
+    const WorkPaySettings& pay = m_state.workPay;
+    for (QWidget* field : {static_cast<QWidget*>(deWorkPeriodStart), static_cast<QWidget*>(edOvertimeThreshold),
+                           static_cast<QWidget*>(cbOvertimePremium)})
+        field->setEnabled(pay.PeriodsOn());
+    const records::Hours federal = records::FederalThreshold(pay.PeriodsOn() ? pay.PeriodDays() : 28);
+    //: The hours of the federal overtime threshold, shown in an empty field: "106 h"
+    edOvertimeThreshold->setPlaceholderText(tr("%1 h").arg(FromStd(FormatHundredths(federal.hundredths))));
+}
+
+void TMainForm::cbWorkPeriodDaysChange()
+{
+    const int days = cbWorkPeriodDays->currentData().toInt();
+    const bool wasOn = m_state.workPay.PeriodsOn();
+    // Left unset while off and never chosen, so a Save keeps the file as it was.
+    if (days != m_state.workPay.PeriodDays())
+        m_state.workPay.periodDays = days;
+    showWorkPeriodFields();
+    // The cells' smaller label size makes room for "PP26 WP" only while work periods are on.
+    if (m_state.workPay.PeriodsOn() != wasOn)
+        FormResize();
+    else
+        updateView(*this);
+}
+
+void TMainForm::deWorkPeriodStartChange()
+{
+    // Without a start of its own a work period starts with a pay period; only a day the
+    // user chooses apart from that becomes the period's own.
+    const DayNumber day = deWorkPeriodStart->dayNumber();
+    if (!SameDay(day, m_state.workPay.PeriodStart(m_state.PayPeriodStart)))
+        m_state.workPay.periodStart = day;
+    updateView(*this);
+}
+
+void TMainForm::edOvertimeThresholdExit()
+{
+    //: %1 the text of the field
+    takeField(*edOvertimeThreshold, m_state.workPay.thresholdHundredths, ParseOvertimeThreshold, *lblNotice,
+              tr("\u201C%1\u201D is no number of hours up to 672"));
+}
+
+void TMainForm::edHourlyRateExit()
+{
+    //: %1 the text of the field
+    takeField(*edHourlyRate, m_state.workPay.hourlyRate, ParseMoney, *lblNotice,
+              tr("\u201C%1\u201D is no amount such as 34.50"));
+}
+
+void TMainForm::cbOvertimePremiumChange()
+{
+    const auto premium = static_cast<OvertimePremium>(cbOvertimePremium->currentData().toInt());
+    if (premium != m_state.workPay.Premium())
+        m_state.workPay.premium = premium;
+}
+
+void TMainForm::edExtraMultiplierExit()
+{
+    //: %1 the text of the field
+    takeField(*edExtraMultiplier, m_state.workPay.extraPayMultiplier, ParseExtraPayMultiplier, *lblNotice,
+              tr("\u201C%1\u201D is no multiplier from 0 to 10, such as 1.5"));
+}
+
+void TMainForm::edBaseGrossExit()
+{
+    //: %1 the text of the field
+    takeField(*edBaseGross, m_state.workPay.baseGross, ParseMoney, *lblNotice,
+              tr("\u201C%1\u201D is no amount such as 34.50"));
+}
+
+void TMainForm::takeWorkPayTexts()
+{
+    edOvertimeThresholdExit();
+    edHourlyRateExit();
+    edExtraMultiplierExit();
+    edBaseGrossExit();
 }
 
 namespace Main {

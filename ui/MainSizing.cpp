@@ -88,7 +88,22 @@ QStringList payPeriodLabelTexts()
 // What the small label of a cell shows on one line.
 QStringList cornerLabelTexts()
 {
-    return groupLabels() + payPeriodLabelTexts();
+    return groupLabels() + payPeriodLabelTexts() + QStringList{FromStd(WorkPeriodLabel)};
+}
+
+// The line a pay period and a work period that begin on the same day share, which only
+// the smaller size of the label shows: it is set whenever two kinds of label are on.
+QStringList sharedCornerLabelTexts()
+{
+    QStringList lines;
+    DayMarks marks;
+    marks.payPeriodStart = true;
+    marks.workPeriodStart = true;
+    for (int period = 1; period <= PayPeriodsPerCycle; ++period) {
+        marks.payPeriodLabel = PayPeriodLabelOf(period);
+        lines << periodStartLine(marks, true, true);
+    }
+    return lines;
 }
 
 // The year of the calendar's range written with the widest digits in the font (kerning
@@ -233,6 +248,7 @@ const SizingMemo::Texts& candidateTexts(TMainForm& form)
                          weekdayTexts(state.LocaleFormats)),
             likelyWidest(fontOf(*ui.gT[0], true), at(state.DayFontSize), *ui.gT[0], dayNumberTexts()),
             likelyWidest(fontOf(*ui.gX[0]), at(state.LabelFontSize), *ui.gX[0], cornerLabelTexts()),
+            likelyWidest(fontOf(*ui.gX[0]), at(state.LabelSmallFontSize), *ui.gX[0], sharedCornerLabelTexts()),
             likelyWidest(status, statusPixels, statusLabel,
                          statusDates(state.LocaleFormats, status, statusPixels, statusLabel))
                 + likelyWidest(status, statusPixels, statusLabel, statusSecondLines(status, statusPixels, statusLabel)),
@@ -391,8 +407,13 @@ void ComputeFontSizes(TMainForm& form)
     const QSizeF labelBox(boxes.cell.width() - CellLabelMargins.right(),
                           boxes.cell.height() - CellLabelMargins.bottom());
     state.LabelFontSize = fittingPixelSize(state.LabelFontSize, fontOf(label), label, labels, 1, labelBox);
+    // A line that holds a pay period and a work period is long; it is measured only while
+    // work periods are on (switching them runs the sizing again), so that the labels of
+    // everyone else keep their size.
+    const QStringList smallLabels =
+        state.workPay.PeriodsOn() ? labels + candidateTexts(form).sharedCornerLabels : labels;
     state.LabelSmallFontSize =
-        fittingPixelSize(state.LabelSmallFontSize, fontOf(label), label, labels, TwoLineLabel, labelBox);
+        fittingPixelSize(state.LabelSmallFontSize, fontOf(label), label, smallLabels, TwoLineLabel, labelBox);
 
     state.StatusFontSize =
         fittingPixelSize(state.StatusFontSize, fontOf(*ui.lblStatus), *ui.lblStatus, candidateTexts(form).statusLines,

@@ -51,6 +51,9 @@ QString monthTitle(const FormatSettings& formats, int month, std::optional<int> 
 // The status line's second line: the pay period that begins on the day (empty on any other
 // day), the day's RDO group, and the mark of the user's own RDO.
 QString statusSecondLine(const QString& payPeriod, const QString& rdoGroup, bool ownRdo);
+// A day cell's label line of the periods that begin on the day, as far as they are shown:
+// "PP3", "WP", or "PP3 WP" when both begin; empty when neither.
+QString periodStartLine(const DayMarks& marks, bool payPeriodLabels, bool workPeriodLabels);
 void RefreshSettingsPage(TMainForm& form);
 void RefreshHelpPage(TMainForm& form);
 void RefreshAboutPage(TMainForm& form);

@@ -101,6 +101,22 @@ struct MainWidgets {
     Switch* swEntryMarks = nullptr; // the marks of the user's entries on the grid's days
     Label* lblShiftHours = nullptr;
     QSpinBox* spnShiftHours = nullptr; // the hours of one shift: a new trade's, the summary's
+    // The work periods and the pay that My Records checks a pay stub against.
+    Label* lblWorkPeriods = nullptr; // the group's heading
+    Label* lblWorkPeriodDays = nullptr;
+    ComboBox* cbWorkPeriodDays = nullptr; // Off, or 7 to 28 days
+    Label* lblWorkPeriodStart = nullptr;
+    DateEdit* deWorkPeriodStart = nullptr; // the first day of any one work period
+    Label* lblOvertimeThreshold = nullptr;
+    QLineEdit* edOvertimeThreshold = nullptr; // empty: the federal figure for the length
+    Label* lblHourlyRate = nullptr;
+    QLineEdit* edHourlyRate = nullptr;
+    Label* lblOvertimePremium = nullptr;
+    ComboBox* cbOvertimePremium = nullptr; // half time, or time and a half
+    Label* lblExtraMultiplier = nullptr;
+    QLineEdit* edExtraMultiplier = nullptr; // what a paid extra hour earns, times the rate
+    Label* lblBaseGross = nullptr;
+    QLineEdit* edBaseGross = nullptr; // one normal paycheck
 
     // Help page
     Rectangle* rectHelp = nullptr;

@@ -2,6 +2,7 @@
 
 #include "bridge/QtText.h"
 #include "core/DayNumber.h"
+#include "pay/WorkPay.h"
 #include "records/DatabaseError.h"
 #include "records/EntryStore.h"
 #include "records/IsoDay.h"
@@ -58,8 +59,9 @@ QTableWidget* newTable(QWidget* parent, const char* name, const QStringList& hea
 } // namespace
 
 RecordsSummaryDialog::RecordsSummaryDialog(records::EntryStore& store, const UserProfile& profile, int year, int today,
-                                           int shiftHours, QWidget* parent)
-    : QDialog(parent), m_store(store), m_profile(profile), m_year(year), m_today(today), m_shiftHours(shiftHours)
+                                           int shiftHours, const WorkPaySettings& workPay, QWidget* parent)
+    : QDialog(parent), m_store(store), m_profile(profile), m_year(year), m_today(today), m_shiftHours(shiftHours),
+      m_workPay(workPay)
 {
     setObjectName(QStringLiteral("dlgRecordsSummary"));
     //: %1 the year the summary is for
@@ -96,8 +98,35 @@ RecordsSummaryDialog::RecordsSummaryDialog(records::EntryStore& store, const Use
 
     tblPayPeriods = newTable(this, "tblPayPeriods",
                              {tr("Pay period"), tr("From"), tr("To"), tr("Scheduled"), tr("Trades in"),
-                              tr("Trades out"), tr("Leave"), tr("Extra"), tr("Total")});
+                              tr("Trades out"), tr("Leave"), tr("Extra"), tr("Total"), tr("Expected gross")});
     tabSummary->addTab(tblPayPeriods, tr("&Pay Periods"));
+
+    auto* workPage = new QWidget(this);
+    workPage->setObjectName(QStringLiteral("tabWorkPeriods"));
+    //: The columns of the work periods: their first and last day, the hours before overtime,
+    //: the hours by the schedule, leave and extra hours, what that makes, the overtime, and
+    //: the compensatory time banked in the period and held at its end
+    tblWorkPeriods = newTable(workPage, "tblWorkPeriods",
+                              {tr("From"), tr("To"), tr("Threshold"), tr("Scheduled"), tr("Leave"), tr("Extra"),
+                               tr("Worked"), tr("Overtime"), tr("Comp earned"), tr("Comp bank")});
+    //: %1 the most hours of compensatory time the bank may hold
+    lblWorkPeriodsHint = new QLabel(tr("The comp bank holds at most %1 h; \u201Cfull\u201D marks a period that "
+                                       "reached it.")
+                                        .arg(HoursText(records::CompBankCap)),
+                                    workPage);
+    lblWorkPeriodsHint->setObjectName(QStringLiteral("lblWorkPeriodsHint"));
+    lblWorkPeriodsHint->setWordWrap(true);
+    lblWorkPeriodsOff = new QLabel(tr("Work periods are off. Choose their length under Work periods on the "
+                                      "Settings page."),
+                                   workPage);
+    lblWorkPeriodsOff->setObjectName(QStringLiteral("lblWorkPeriodsOff"));
+    lblWorkPeriodsOff->setWordWrap(true);
+    auto* workLayout = new QVBoxLayout(workPage);
+    workLayout->addWidget(tblWorkPeriods);
+    workLayout->addWidget(lblWorkPeriodsHint);
+    workLayout->addWidget(lblWorkPeriodsOff);
+    workLayout->addStretch();
+    tabSummary->addTab(workPage, tr("&Work Periods"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->setObjectName(QStringLiteral("bbSummary"));
@@ -119,6 +148,7 @@ void RecordsSummaryDialog::refresh()
         fillTrades();
         fillLeave();
         fillPayPeriods();
+        fillWorkPeriods();
     } catch (const records::DatabaseError& error) {
         lblLeaveProblem->setText(tr("The records could not be read: %1").arg(FromStd(error.what())));
         lblLeaveProblem->show();
@@ -180,14 +210,21 @@ void RecordsSummaryDialog::fillLeave()
 
 void RecordsSummaryDialog::fillPayPeriods()
 {
-    // A period crossing the year's ends reaches into the years on either side.
+    // A period crossing the year's ends reaches into the years on either side, and the
+    // overtime paid with it into the work periods around it.
+    constexpr int Around = 2 * records::MaxWorkPeriodDays;
     const std::vector<records::Entry> entries =
-        m_store.EntriesBetween(static_cast<int>(WholeDay(EncodeDate(m_year, 1, 1))) - 14,
-                               static_cast<int>(WholeDay(EncodeDate(m_year, 12, 31))) + 14);
-    const auto periods = records::PayPeriodsOfYear(entries, m_profile, Hours::Whole(m_shiftHours), m_year);
+        m_store.EntriesBetween(static_cast<int>(WholeDay(EncodeDate(m_year, 1, 1))) - Around,
+                               static_cast<int>(WholeDay(EncodeDate(m_year, 12, 31))) + Around);
+    const Hours shiftLength = Hours::Whole(m_shiftHours);
+    const auto periods = records::PayPeriodsOfYear(entries, m_profile, shiftLength, m_year);
+    const auto pay = PayFor(periods, entries, m_profile, shiftLength, m_workPay);
+    const bool grossShown = m_workPay.hourlyRate && m_workPay.baseGross;
+    tblPayPeriods->setColumnHidden(tblPayPeriods->columnCount() - 1, !grossShown);
     tblPayPeriods->setRowCount(static_cast<int>(periods.size()));
     int row = 0;
     for (const records::PayPeriodTotals& period : periods) {
+        const std::optional<Money> gross = pay[static_cast<std::size_t>(row)].expectedGross;
         const QString cells[] = {QStringLiteral("PP%1").arg(period.number),
                                  shortDateText(period.first),
                                  shortDateText(period.last),
@@ -196,10 +233,45 @@ void RecordsSummaryDialog::fillPayPeriods()
                                  HoursText(period.tradesOut),
                                  HoursText(period.leave),
                                  HoursText(period.extra),
-                                 HoursText(period.Total())};
+                                 HoursText(period.Total()),
+                                 gross ? FromStd(FormatMoney(*gross)) : QString()};
         int column = 0;
         for (const QString& text : cells)
             setCell(*tblPayPeriods, row, column++, text);
+        ++row;
+    }
+}
+
+void RecordsSummaryDialog::fillWorkPeriods()
+{
+    const bool on = m_workPay.PeriodsOn();
+    tblWorkPeriods->setVisible(on);
+    lblWorkPeriodsHint->setVisible(on);
+    lblWorkPeriodsOff->setVisible(!on);
+    if (!on) {
+        tblWorkPeriods->setRowCount(0);
+        return;
+    }
+    // Every entry: the bank runs from the first one on.
+    const std::vector<records::Entry> entries = m_store.AllEntries();
+    const auto periods = WorkPeriodsOverlapping(
+        entries, m_profile, Hours::Whole(m_shiftHours), WorkPeriodRuleOf(m_workPay, m_profile),
+        static_cast<int>(WholeDay(EncodeDate(m_year, 1, 1))), static_cast<int>(WholeDay(EncodeDate(m_year, 12, 31))));
+    tblWorkPeriods->setRowCount(static_cast<int>(periods.size()));
+    int row = 0;
+    for (const records::WorkPeriodTotals& period : periods) {
+        // Full once the bank reached the cap, or would have gone past it.
+        const bool full = period.compBalance >= records::CompBankCap || period.compPaid > Hours{};
+        //: A comp bank's balance at its cap: %1 the hours
+        const QString bank = full ? tr("%1 full").arg(HoursText(period.compBalance)) : HoursText(period.compBalance);
+        const QString cells[] = {shortDateText(period.first),     shortDateText(period.last),
+                                 HoursText(period.threshold),     HoursText(period.scheduled),
+                                 HoursText(period.leave),         HoursText(period.extra),
+                                 HoursText(period.HoursWorked()), HoursText(period.Overtime()),
+                                 HoursText(period.compEarned),    bank};
+        int column = 0;
+        for (const QString& text : cells)
+            setCell(*tblWorkPeriods, row, column++, text);
         ++row;
     }
 }

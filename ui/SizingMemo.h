@@ -25,7 +25,8 @@ struct SizingMemo {
         QStringList weekdays;
         QStringList dayNumbers; // bold, with the legend's letters
         QStringList cornerLabels;
-        QStringList statusLines; // what either of its two lines may be
+        QStringList sharedCornerLabels; // a pay period and a work period that begin the same day
+        QStringList statusLines;        // what either of its two lines may be
     };
     struct TitleFit {
         QString title;

@@ -158,5 +158,29 @@ TEST(DayMarks, PayPeriodsAsNumberAndLabel)
     EXPECT_TRUE(moved.payPeriodStart);
 }
 
+// Work periods run both ways from their anchor, at any length, and mark nothing while off
+// or when no cycle is given.
+TEST(DayMarks, WorkPeriodStarts)
+{
+    struct Case {
+        WorkPeriodCycle cycle;
+        DayNumber day;
+        bool start;
+    };
+    const Case cases[] = {
+        {{28, 44185}, 44185, true},       {{28, 44185}, 44213, true},  {{28, 44185}, 44186, false},
+        {{28, 44185}, 44157, true},       {{28, 44185}, 44158, false}, // four weeks before the anchor
+        {{7, 44185}, 44185 - 700, true},  {{27, 44185}, 44212, true},  {{27, 44185}, 44213, false},
+        {{0, 44185}, 44185, false},       // off
+        {{14, 44185.75}, 44199.25, true}, // the time of day counts for neither
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cycle.days) + " days, day " + std::to_string(c.day));
+        EXPECT_EQ(IsWorkPeriodStart(c.day, c.cycle), c.start);
+        EXPECT_EQ(MarksFor(c.day, Profile("A1"), c.cycle).workPeriodStart, c.start);
+    }
+    EXPECT_FALSE(MarksFor(44185, Profile("A1")).workPeriodStart);
+}
+
 } // namespace
 } // namespace tenvik

@@ -126,6 +126,24 @@ TEST(WorkPeriods, NothingIsScheduledBeforeTheScheduleBegins)
     EXPECT_EQ(WorkPeriodFirstDay(rule, Day(2011, 12, 3)), Day(2011, 11, 27));
 }
 
+// The grid marks a work period's first day by the core rule; it must be the first day the
+// periods counted here have, and no other, before the anchor as after it.
+TEST(WorkPeriods, TheGridsStartMarkIsEachPeriodsFirstDay)
+{
+    for (int days : {7, 13, 28}) {
+        SCOPED_TRACE(days);
+        const WorkPeriodRule rule{days, Day(2026, 3, 1), {}};
+        const WorkPeriodCycle cycle{days, static_cast<DayNumber>(Day(2026, 3, 1))};
+        const auto periods =
+            WorkPeriodsBetween({}, UserProfile{}, Hours::Whole(24), rule, Day(2025, 12, 1), Day(2026, 6, 30));
+        for (const WorkPeriodTotals& period : periods) {
+            EXPECT_TRUE(IsWorkPeriodStart(period.first, cycle)) << period.first;
+            for (int day = period.first + 1; day <= period.last; ++day)
+                EXPECT_FALSE(IsWorkPeriodStart(day, cycle)) << day;
+        }
+    }
+}
+
 // Banked hours earn one and a half each; the bank holds at most 480 hours and what would
 // go over is owed in money; compensatory leave draws it down.
 TEST(WorkPeriods, TheCompensatoryBankStopsAtItsCap)

@@ -170,6 +170,12 @@ TEST_F(AccessibilityTest, EachDayCellSaysTheWholeDayInWords)
         EXPECT_EQ(CellText(c.date), QString::fromLatin1(c.words));
         EXPECT_EQ(ui.gR[static_cast<std::size_t>(CellOf(c.date))]->toolTip(), QString::fromLatin1(c.words));
     }
+    // While work periods are on, their first days say so.
+    ui.cbWorkPeriodDays->setCurrentIndex(ui.cbWorkPeriodDays->findData(28));
+    EXPECT_EQ(CellText(Day(2026, 12, 13)),
+              QStringLiteral("Sunday, December 13, 2026, A platoon, RDO group A3, "
+                             "pay period 1 begins, a work period begins"));
+    EXPECT_FALSE(CellText(Day(2026, 12, 27)).contains(QStringLiteral("work period")));
 }
 
 TEST_F(AccessibilityTest, TheDateIsSaidTheUsersWay)

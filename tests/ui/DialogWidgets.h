@@ -59,13 +59,16 @@ struct RecordsSummaryWidgets {
     QTableWidget* tblLeave;
     QLabel* lblLeaveProblem;
     QTableWidget* tblPayPeriods;
+    QTableWidget* tblWorkPeriods;
+    QLabel* lblWorkPeriodsOff;
 };
 
 inline RecordsSummaryWidgets Widgets(const RecordsSummaryDialog& dialog)
 {
-    return {Named<QTabWidget>(dialog, "tabSummary"), Named<QTreeWidget>(dialog, "trTrades"),
-            Named<QTableWidget>(dialog, "tblLeave"), Named<QLabel>(dialog, "lblLeaveProblem"),
-            Named<QTableWidget>(dialog, "tblPayPeriods")};
+    return {Named<QTabWidget>(dialog, "tabSummary"),      Named<QTreeWidget>(dialog, "trTrades"),
+            Named<QTableWidget>(dialog, "tblLeave"),      Named<QLabel>(dialog, "lblLeaveProblem"),
+            Named<QTableWidget>(dialog, "tblPayPeriods"), Named<QTableWidget>(dialog, "tblWorkPeriods"),
+            Named<QLabel>(dialog, "lblWorkPeriodsOff")};
 }
 
 } // namespace tenvik::test

@@ -1,5 +1,5 @@
 // The summary of the records: reached from the grid's menu and by Ctrl+R, and what it
-// shows of trades, leave and pay periods for the shown year.
+// shows of trades, leave, pay periods and work periods for the shown year.
 #include "DialogWidgets.h"
 #include "WindowFixture.h"
 
@@ -61,9 +61,10 @@ protected:
         return added.id;
     }
 
-    std::unique_ptr<RecordsSummaryDialog> dialog()
+    std::unique_ptr<RecordsSummaryDialog> dialog(const WorkPaySettings& workPay = {})
     {
-        return std::make_unique<RecordsSummaryDialog>(*m_store, m_profile, 2026, static_cast<int>(WholeDay(Today)), 24);
+        return std::make_unique<RecordsSummaryDialog>(*m_store, m_profile, 2026, static_cast<int>(WholeDay(Today)), 24,
+                                                      workPay);
     }
 
     static QStringList Row(const QTableWidget& table, int row)
@@ -171,6 +172,76 @@ TEST_F(RecordsSummaryTest, EachPayPeriodOfTheYearAddsUpItsHours)
         }
     }
     EXPECT_EQ(found, 1);
+}
+
+// Each work period that has a day of the year, whole, with its hours and the bank of
+// compensatory time counted from the first entry on, years before included.
+TEST_F(RecordsSummaryTest, WorkPeriodsShowTheYearsPeriodsWholeAndWhereTheBankIsFull)
+{
+    // 7 × 48 banked hours in 2025 earn 504, of which the bank holds 480.
+    for (int i = 0; i < 7; ++i)
+        add(Day(2025, 6, 1) + i, EntryKind::Extra, [](Entry& e) {
+            e.hours = Hours::Whole(48);
+            e.pay = records::ExtraPay::Banked;
+        });
+    add(Day(2026, 2, 10), EntryKind::Leave, [](Entry& e) { e.leave = records::LeaveKind::Compensatory; });
+    add(Day(2026, 6, 2), EntryKind::Extra, [](Entry& e) { e.pay = records::ExtraPay::Banked; });
+
+    WorkPaySettings pay;
+    pay.periodDays = 28;
+    pay.periodStart = Day(2026, 1, 4);
+    auto d = dialog(pay);
+    const QTableWidget& periods = *Widgets(*d).tblWorkPeriods;
+    EXPECT_TRUE(Widgets(*d).lblWorkPeriodsOff->isHidden());
+    // 7 December 2025 to 2 January 2027, in 14 periods of four weeks.
+    ASSERT_EQ(periods.rowCount(), 14);
+    EXPECT_EQ(periods.item(0, 0)->text(), QStringLiteral("2025-12-07"));
+    EXPECT_EQ(periods.item(13, 1)->text(), QStringLiteral("2027-01-02"));
+    QStringList banks;
+    for (int row = 0; row < periods.rowCount(); ++row) {
+        const QStringList cells = Row(periods, row);
+        SCOPED_TRACE(cells.join(u' ').toStdString());
+        EXPECT_EQ(cells[2], QStringLiteral("212"));
+        const int worked = cells[3].toInt() - cells[4].toInt() + cells[5].toInt();
+        EXPECT_EQ(cells[6].toInt(), worked);
+        EXPECT_EQ(cells[7].toInt(), std::max(0, worked - 212));
+        banks << cells[9];
+    }
+    // Full from the start, 24 h drawn in February, filled again by June's 36 h, of which
+    // 24 fit.
+    EXPECT_EQ(banks.mid(0, 3),
+              (QStringList{QStringLiteral("480 full"), QStringLiteral("480 full"), QStringLiteral("456")}));
+    EXPECT_EQ(banks.mid(5, 2), (QStringList{QStringLiteral("456"), QStringLiteral("480 full")}));
+    EXPECT_EQ(periods.item(6, 8)->text(), QStringLiteral("24"));
+
+    // Off, the tab says how to turn them on instead.
+    auto off = dialog();
+    EXPECT_TRUE(Widgets(*off).tblWorkPeriods->isHidden());
+    EXPECT_FALSE(Widgets(*off).lblWorkPeriodsOff->isHidden());
+}
+
+// The expected gross shows once both the rate and the base gross are set: the base, and
+// each paid extra hour at the rate times the multiplier.
+TEST_F(RecordsSummaryTest, PayPeriodsShowTheExpectedGrossOnceTheRatesAreSet)
+{
+    add(m_day, EntryKind::Extra, [](Entry& e) { e.hours = Hours::Whole(3); });
+    WorkPaySettings pay;
+    pay.hourlyRate = Money{4000};
+    auto rateOnly = dialog(pay);
+    const QTableWidget& hidden = *Widgets(*rateOnly).tblPayPeriods;
+    EXPECT_TRUE(hidden.isColumnHidden(hidden.columnCount() - 1));
+
+    pay.baseGross = Money{300000};
+    auto d = dialog(pay);
+    const QTableWidget& periods = *Widgets(*d).tblPayPeriods;
+    const int gross = periods.columnCount() - 1;
+    EXPECT_FALSE(periods.isColumnHidden(gross));
+    EXPECT_EQ(periods.horizontalHeaderItem(gross)->text(), QStringLiteral("Expected gross"));
+    for (int row = 0; row < periods.rowCount(); ++row) {
+        const bool holdsToday = periods.item(row, 1)->text() <= QStringLiteral("2026-12-10")
+            && QStringLiteral("2026-12-10") <= periods.item(row, 2)->text();
+        EXPECT_EQ(periods.item(row, gross)->text(), holdsToday ? QStringLiteral("3180.00") : QStringLiteral("3000.00"));
+    }
 }
 
 } // namespace

@@ -28,6 +28,7 @@ constexpr int Dec12 = 13; // A
 constexpr int Dec13 = 14; // first day of PP1, RDO of A3
 constexpr int Dec14 = 15; // RDO of B3
 constexpr int Dec18 = 19; // payday
+constexpr int Dec20 = 21; // a Sunday, as the pay periods' starts are
 constexpr int Dec28 = 29; // RDO of A2
 constexpr int Jan1 = 33;  // trailing day
 
@@ -110,25 +111,34 @@ TEST_F(WindowTest, LabelSwitchesChooseTextsSizesAndNumberPlacement)
     struct Row {
         bool debit;
         bool payPeriods;
+        bool workPeriods; // weekly ones, from the pay periods' start: every Sunday
         const char* dec13;
         const char* dec14;
+        const char* dec20;
         const float* labelSize;
     };
     const Row rows[] = {
-        {true, true, "PP1\rA3", "B3", &state().LabelSmallFontSize},
-        {true, false, "A3", "B3", &state().LabelFontSize},
-        {false, true, "PP1", "", &state().LabelFontSize},
-        {false, false, "", "", nullptr},
+        {true, true, false, "PP1\rA3", "B3", "A6", &state().LabelSmallFontSize},
+        {true, false, false, "A3", "B3", "A6", &state().LabelFontSize},
+        {false, true, false, "PP1", "", "", &state().LabelFontSize},
+        {false, false, false, "", "", "", nullptr},
+        // A work period's label takes the pay period's line, beside it where both begin.
+        {true, true, true, "PP1 WP\rA3", "B3", "WP\rA6", &state().LabelSmallFontSize},
+        {false, true, true, "PP1 WP", "", "WP", &state().LabelSmallFontSize},
+        {true, false, true, "WP\rA3", "B3", "WP\rA6", &state().LabelSmallFontSize},
+        {false, false, true, "WP", "", "WP", &state().LabelFontSize},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(::testing::Message() << r.debit << r.payPeriods);
+        SCOPED_TRACE(::testing::Message() << r.debit << r.payPeriods << r.workPeriods);
+        ui.cbWorkPeriodDays->setCurrentIndex(ui.cbWorkPeriodDays->findData(r.workPeriods ? 7 : 0));
         SetSwitches(w, false, r.debit, r.payPeriods);
         EXPECT_EQ(ui.gX[Dec13]->text(), QLatin1String(r.dec13));
         EXPECT_EQ(ui.gX[Dec14]->text(), QLatin1String(r.dec14));
+        EXPECT_EQ(ui.gX[Dec20]->text(), QLatin1String(r.dec20));
         if (r.labelSize) {
             EXPECT_EQ(ui.gX[Dec13]->fontSize(), *r.labelSize);
         }
-        const bool corner = r.debit || r.payPeriods;
+        const bool corner = r.debit || r.payPeriods || r.workPeriods;
         const Text& number = *ui.gT[Dec13];
         EXPECT_EQ(number.horizontalAlign(), corner ? Align::Leading : Align::Center);
         EXPECT_EQ(number.verticalAlign(), corner ? Align::Leading : Align::Center);

@@ -176,8 +176,8 @@ TEST_F(SettingsWindowTest, MarksSwitchAndShiftLengthAreSavedAndReadLikeTheOthers
         EXPECT_TRUE(said.contains(QString::fromUtf8(part))) << said.toStdString();
 }
 
-// The work period and pay keys have no widget: a Save from the page, with other settings
-// changed, writes back what start-up read, and leaves the keys the user never set out.
+// The work period and pay keys: their fields show what start-up read, a Save from the page
+// with other settings changed writes it back, and the keys the user never set stay out.
 TEST_F(SettingsWindowTest, SaveKeepsTheWorkPeriodAndPayKeys)
 {
     const std::string keys = "WorkPeriodDays=14\nWorkPeriodStart=2026-01-04\nOvertimeThreshold=106\n"
@@ -185,7 +185,15 @@ TEST_F(SettingsWindowTest, SaveKeepsTheWorkPeriodAndPayKeys)
                              "BaseGross=3120.00\n";
     writeSettings("[Config]\nRDO=A2\n" + keys);
     TMainForm& w = openSettings();
-    QTest::mouseClick(findWidgets(w).swPaydays, Qt::LeftButton);
+    const MainWidgets ui = findWidgets(w);
+    EXPECT_EQ(ui.cbWorkPeriodDays->currentData().toInt(), 14);
+    EXPECT_EQ(ui.deWorkPeriodStart->dayNumber(), Day(2026, 1, 4));
+    EXPECT_EQ(ui.edOvertimeThreshold->text(), QStringLiteral("106"));
+    EXPECT_EQ(ui.edHourlyRate->text(), QStringLiteral("34.50"));
+    EXPECT_EQ(ui.cbOvertimePremium->currentText(), QStringLiteral("Time and a half"));
+    EXPECT_EQ(ui.edExtraMultiplier->text(), QStringLiteral("2"));
+    EXPECT_EQ(ui.edBaseGross->text(), QStringLiteral("3120.00"));
+    QTest::mouseClick(ui.swPaydays, Qt::LeftButton);
     save();
     ASSERT_TRUE(m_reportedErrors.empty());
     const std::string file = settingsText().toStdString();
@@ -199,7 +207,7 @@ TEST_F(SettingsWindowTest, SaveKeepsTheWorkPeriodAndPayKeys)
         EXPECT_EQ(settingsText().toStdString().find(key), std::string::npos) << key;
 }
 
-// The reminder keys have no widget yet either: a Save keeps them as read, an unreadable one
+// The reminder keys have no widget yet: a Save keeps them as read, an unreadable one
 // is told as the others are and saved as its default.
 TEST_F(SettingsWindowTest, SaveKeepsTheReminderKeys)
 {
@@ -232,6 +240,85 @@ TEST_F(SettingsWindowTest, SaveKeepsTheReminderKeys)
     save();
     for (const char* key : {"Tray", "StartWithDesktop", "Remind", "ShiftReminder", "ShiftStart"})
         EXPECT_EQ(settingsText().toStdString().find(key), std::string::npos) << key;
+}
+
+// Off at first, the fields that only work periods use waiting; from the keyboard the user
+// turns them on and fills in every field, a bad text is said and changes nothing, and Save
+// writes what the fields hold, also a text still being typed.
+TEST_F(SettingsWindowTest, TheWorkPeriodFieldsEditTheStateAndAreSaved)
+{
+    TMainForm& w = openSettings();
+    const MainWidgets ui = findWidgets(w);
+    QWidget* const periodOnly[] = {ui.deWorkPeriodStart, ui.edOvertimeThreshold, ui.cbOvertimePremium};
+    EXPECT_EQ(ui.cbWorkPeriodDays->currentText(), QStringLiteral("Off"));
+    for (QWidget* field : periodOnly)
+        EXPECT_FALSE(field->isEnabled()) << field->objectName().toStdString();
+    EXPECT_EQ(ui.edOvertimeThreshold->placeholderText(), QStringLiteral("212 h"));
+    // The work period starts with a pay period until the user gives it a day of its own.
+    EXPECT_EQ(ui.deWorkPeriodStart->dayNumber(), state().PayPeriodStart);
+
+    ui.spnShiftHours->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), ui.cbWorkPeriodDays);
+    for (int i = 0; i < 8; ++i) // Off, 7, … 14
+        QTest::keyClick(ui.cbWorkPeriodDays, Qt::Key_Down);
+    EXPECT_EQ(ui.cbWorkPeriodDays->currentData().toInt(), 14);
+    EXPECT_EQ(state().workPay.periodDays, 14);
+    EXPECT_EQ(ui.edOvertimeThreshold->placeholderText(), QStringLiteral("106 h"));
+    for (QWidget* field : periodOnly)
+        EXPECT_TRUE(field->isEnabled()) << field->objectName().toStdString();
+    const QWidget* const order[] = {ui.deWorkPeriodStart, ui.edOvertimeThreshold, ui.edHourlyRate,
+                                    ui.cbOvertimePremium, ui.edExtraMultiplier,   ui.edBaseGross};
+    for (const QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // Tab goes through the date's parts before it leaves the date field.
+        for (int part = 0;
+             part < 3 && next != ui.deWorkPeriodStart && QApplication::focusWidget() == ui.deWorkPeriodStart; ++part)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+    for (const QWidget* field : order)
+        EXPECT_FALSE(field->accessibleName().isEmpty()) << field->objectName().toStdString();
+
+    ui.deWorkPeriodStart->setDayNumber(Day(2026, 1, 4));
+    const auto type = [](QLineEdit* field, const char* text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromUtf8(text));
+    };
+    type(ui.edOvertimeThreshold, "100,5");
+    QTest::keyClick(ui.edOvertimeThreshold, Qt::Key_Return);
+    EXPECT_EQ(state().workPay.thresholdHundredths, 10050);
+    type(ui.edHourlyRate, "34.5.0");
+    QTest::keyClick(ui.edHourlyRate, Qt::Key_Return);
+    EXPECT_FALSE(state().workPay.hourlyRate);
+    ASSERT_TRUE(ui.lblNotice->isVisible());
+    EXPECT_TRUE(ui.lblNotice->text().contains(QStringLiteral("\u201C34.5.0\u201D")))
+        << ui.lblNotice->text().toStdString();
+    type(ui.edHourlyRate, "34.5");
+    QTest::keyClick(ui.edHourlyRate, Qt::Key_Return);
+    EXPECT_EQ(state().workPay.hourlyRate, Money{3450});
+    ui.cbOvertimePremium->setCurrentIndex(1);
+    type(ui.edExtraMultiplier, "11");
+    QTest::keyClick(ui.edExtraMultiplier, Qt::Key_Return);
+    EXPECT_FALSE(state().workPay.extraPayMultiplier); // beyond 10 times the rate
+    type(ui.edExtraMultiplier, "2");
+    type(ui.edBaseGross, "3120");
+    save();
+    ASSERT_TRUE(m_reportedErrors.empty());
+    const std::string file = settingsText().toStdString();
+    EXPECT_NE(file.find("WorkPeriodDays=14\nWorkPeriodStart=2026-01-04\nOvertimeThreshold=100.5\nHourlyRate=34.50\n"
+                        "OvertimePremium=time-and-a-half\nExtraPayMultiplier=2\nBaseGross=3120.00\n"),
+              std::string::npos)
+        << file;
+
+    // An emptied threshold is the federal figure again.
+    TMainForm& again = openSettings();
+    const MainWidgets againUi = findWidgets(again);
+    EXPECT_EQ(againUi.edOvertimeThreshold->text(), QStringLiteral("100.5"));
+    againUi.edOvertimeThreshold->clear();
+    emit againUi.edOvertimeThreshold->editingFinished();
+    EXPECT_FALSE(state().workPay.thresholdHundredths);
 }
 
 TEST_F(SettingsWindowTest, ColourListChangesOnlyTheRoleOfItsButtonAndOnlyForARealColour)

@@ -5,6 +5,7 @@
 
 #include "ui/widgets/ArrowButton.h"
 #include "ui/widgets/CellGrid.h"
+#include "ui/widgets/ComboBox.h"
 #include "ui/widgets/DateEdit.h"
 #include "ui/widgets/DayCell.h"
 #include "ui/widgets/Label.h"
@@ -31,6 +32,7 @@ struct Switches {
     const char* name;
     bool rdo;
     bool payPeriods;
+    int workPeriodDays = 0; // weekly ones start with every pay period: "PP1 WP"
 };
 
 TEST_F(WindowTest, NoSizedTextLeavesItsBoxFromTheSmallestWindowToTallAndWideOnes)
@@ -46,7 +48,11 @@ TEST_F(WindowTest, NoSizedTextLeavesItsBoxFromTheSmallestWindowToTallAndWideOnes
     settle();
     const QSize smallest = w.minimumSize() + (w.frameGeometry().size() - w.size());
     const QSize sizes[] = {{350, 640}, {350, 1000}, {500, 900}, {260, 420}, smallest, {1400, 500}};
-    const Switches switches[] = {{"both labels", true, true}, {"no labels", false, false}, {"RDO labels", true, false}};
+    const Switches switches[] = {{"both labels", true, true},
+                                 {"no labels", false, false},
+                                 {"RDO labels", true, false},
+                                 {"both labels and work periods", true, true, 7},
+                                 {"work periods alone", false, false, 14}};
     // September is the longest month name; 2027 is not the clock's year, so its months
     // are titled with the short name and the year.
     const DayNumber days[] = {Day(2026, 9, 20), Day(2027, 12, 26)};
@@ -55,6 +61,7 @@ TEST_F(WindowTest, NoSizedTextLeavesItsBoxFromTheSmallestWindowToTallAndWideOnes
         for (const Switches& on : switches) {
             ui.swDebitDays->setChecked(on.rdo);
             ui.swPayPeriods->setChecked(on.payPeriods);
+            ui.cbWorkPeriodDays->setCurrentIndex(ui.cbWorkPeriodDays->findData(on.workPeriodDays));
             for (const DayNumber day : days) {
                 GoTo(day);
                 for (QWidget* page : {ui.tabCalendar, ui.tabSettings, ui.tabHelp, ui.tabAbout}) {

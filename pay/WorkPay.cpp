@@ -1,0 +1,62 @@
+#include "pay/WorkPay.h"
+
+#include <algorithm>
+
+namespace tenvik {
+
+using records::Entry;
+
+static_assert(MinWorkPeriodDaysSetting == records::MinWorkPeriodDays
+              && MaxWorkPeriodDaysSetting == records::MaxWorkPeriodDays);
+
+records::WorkPeriodRule WorkPeriodRuleOf(const WorkPaySettings& settings, const UserProfile& profile)
+{
+    records::WorkPeriodRule rule;
+    const WorkPeriodCycle cycle = settings.Cycle(profile.payPeriodStart);
+    rule.days = cycle.days;
+    rule.anchor = static_cast<int>(WholeDay(cycle.anchor));
+    if (settings.thresholdHundredths)
+        rule.threshold = records::Hours{static_cast<int>(*settings.thresholdHundredths)};
+    return rule;
+}
+
+records::PayRates PayRatesOf(const WorkPaySettings& settings)
+{
+    records::PayRates rates;
+    rates.hourlyRate = settings.hourlyRate;
+    rates.overtimePremium = settings.Premium() == OvertimePremium::TimeAndAHalf ? 150 : 50;
+    rates.extraMultiplier = settings.ExtraPayMultiplier();
+    rates.baseGross = settings.baseGross;
+    return rates;
+}
+
+std::vector<records::WorkPeriodTotals> WorkPeriodsOverlapping(std::span<const Entry> entries,
+                                                              const UserProfile& profile, records::Hours shiftLength,
+                                                              const records::WorkPeriodRule& rule, int first, int last)
+{
+    int bankFrom = first;
+    for (const Entry& entry : entries)
+        bankFrom = std::min(bankFrom, entry.day);
+    std::vector<records::WorkPeriodTotals> periods =
+        records::WorkPeriodsBetween(entries, profile, shiftLength, rule, bankFrom, last);
+    std::erase_if(periods, [first](const records::WorkPeriodTotals& period) { return period.last < first; });
+    return periods;
+}
+
+std::vector<records::PayPeriodPay> PayFor(std::span<const records::PayPeriodTotals> periods,
+                                          std::span<const Entry> entries, const UserProfile& profile,
+                                          records::Hours shiftLength, const WorkPaySettings& settings)
+{
+    if (periods.empty())
+        return {};
+    std::vector<records::WorkPeriodTotals> work;
+    if (settings.PeriodsOn()) {
+        // Every work period paid on one of these paydays ends from the first period's first
+        // day to the last one's payday.
+        work = records::WorkPeriodsBetween(entries, profile, shiftLength, WorkPeriodRuleOf(settings, profile),
+                                           periods.front().first, records::OvertimePayday(periods.back().last));
+    }
+    return records::PayOfPayPeriods(periods, work, settings.PeriodsOn(), PayRatesOf(settings));
+}
+
+} // namespace tenvik
