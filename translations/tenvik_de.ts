@@ -252,6 +252,10 @@
         <source>Shift Length</source>
         <translation>Schichtlänge</translation>
     </message>
+    <message>
+        <source>A work period begins: WP (Work periods)</source>
+        <translation>Eine Arbeitsperiode beginnt: WP (Arbeitsperioden)</translation>
+    </message>
 </context>
 <context>
     <name>YearSheet</name>
@@ -1867,6 +1871,7 @@ Kontrolle, nicht das Wort der Lohnbuchhaltung.
     </message>
     <message>
         <source>From</source>
+        <extracomment>The columns of the work periods: their first and last day, the hours before overtime, the hours by the schedule, leave and extra hours, what that makes, the overtime, and the compensatory time banked in the period and held at its end</extracomment>
         <translation>Von</translation>
     </message>
     <message>
@@ -1927,6 +1932,48 @@ Kontrolle, nicht das Wort der Lohnbuchhaltung.
     <message>
         <source>A starting balance must be within 9999 hours either way, and a pay period can add 0 to 48 hours.</source>
         <translation>Ein Anfangsstand muss zwischen -9999 und 9999 Stunden liegen, und eine Lohnperiode kann 0 bis 48 Stunden hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Expected gross</source>
+        <translation>Erwartetes Brutto</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwelle</translation>
+    </message>
+    <message>
+        <source>Worked</source>
+        <translation>Gearbeitet</translation>
+    </message>
+    <message>
+        <source>Overtime</source>
+        <translation>Überstunden</translation>
+    </message>
+    <message>
+        <source>Comp earned</source>
+        <translation>Ausgleich verdient</translation>
+    </message>
+    <message>
+        <source>Comp bank</source>
+        <translation>Ausgleichskonto</translation>
+    </message>
+    <message>
+        <source>Work periods are off. Choose their length under Work periods on the Settings page.</source>
+        <translation>Arbeitsperioden sind aus. Wählen Sie ihre Länge unter Arbeitsperioden auf der Seite Einstellungen.</translation>
+    </message>
+    <message>
+        <source>&amp;Work Periods</source>
+        <translation>A&amp;rbeitsperioden</translation>
+    </message>
+    <message>
+        <source>%1 full</source>
+        <extracomment>A comp bank&apos;s balance at its cap: %1 the hours</extracomment>
+        <translation>%1 voll</translation>
+    </message>
+    <message>
+        <source>The comp bank holds at most %1 h; “full” marks a period that reached it.</source>
+        <extracomment>%1 the most hours of compensatory time the bank may hold</extracomment>
+        <translation>Das Ausgleichskonto fasst höchstens %1 h; „voll“ kennzeichnet eine Periode, die das erreicht hat.</translation>
     </message>
 </context>
 <context>
@@ -2248,10 +2295,6 @@ Kontrolle, nicht das Wort der Lohnbuchhaltung.
         <translation>Die Stunden einer Schicht: womit ein neuer Schichttausch beginnt und was die Übersicht für einen Diensttag zählt</translation>
     </message>
     <message>
-        <source>The Calendar page with its marks explained: day numbers in the A and B platoon colours, your RDO, paydays underlined, the RDO group and the first day of a pay period in the corner of a day, the legend, the marks of your trades, leave, extra hours and notes, the status line, Today, the date field and the menu a right click opens</source>
-        <translation>Die Seite Kalender mit ihren Zeichen erklärt: die Tageszahlen in den Farben der Wachabteilungen A und B, Ihr RDO, Zahltage unterstrichen, die RDO-Gruppe und der erste Tag einer Lohnperiode in der Ecke eines Tages, die Legende, die Markierungen Ihrer Schichttausche, Abwesenheiten, Mehrarbeit und Notizen, die Statuszeile, Heute, das Datumsfeld und das Menü, das ein Rechtsklick öffnet</translation>
-    </message>
-    <message>
         <source>The Settings page with its controls labelled: Save, Shift Assignment, Show Paydays, Show RDO, Show Pay Periods, Crew Colors for A and B, RDO Color, Background, Leading / Trailing Color, Title, Show Entry Marks, Shift Length</source>
         <translation>Die Seite Einstellungen mit beschrifteten Bedienelementen: Speichern, Schichteinteilung, Zahltage zeigen, RDOs zeigen, Lohnperioden zeigen, Farben der Wachabteilungen A und B, RDO-Farbe, Hintergrund, Farbe der Tage der Nachbarmonate, Titel, Markierungen zeigen, Schichtlänge</translation>
     </message>
@@ -2267,6 +2310,114 @@ Kontrolle, nicht das Wort der Lohnbuchhaltung.
         <source>Today&apos;s backup of your records could not be made: %1</source>
         <extracomment>%1 why the copy could not be made, as the system says it</extracomment>
         <translation>Die heutige Sicherung Ihrer Aufzeichnungen konnte nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>a work period begins</source>
+        <translation>eine Arbeitsperiode beginnt</translation>
+    </message>
+    <message>
+        <source>Work periods</source>
+        <translation>Arbeitsperioden</translation>
+    </message>
+    <message>
+        <source>Work period</source>
+        <translation>Arbeitsperiode</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Work period length</source>
+        <translation>Länge der Arbeitsperiode</translation>
+    </message>
+    <message>
+        <source>First day</source>
+        <extracomment>The first day of any one work period</extracomment>
+        <translation>Erster Tag</translation>
+    </message>
+    <message>
+        <source>First day of a work period</source>
+        <translation>Erster Tag einer Arbeitsperiode</translation>
+    </message>
+    <message>
+        <source>Overtime after</source>
+        <extracomment>The hours a work period holds before overtime begins</extracomment>
+        <translation>Überstunden ab</translation>
+    </message>
+    <message>
+        <source>Hours before overtime in a work period</source>
+        <translation>Stunden vor Überstunden in einer Arbeitsperiode</translation>
+    </message>
+    <message>
+        <source>Leave it empty for the federal figure for the period&apos;s length</source>
+        <translation>Leer lassen für den Bundeswert zur Länge der Periode</translation>
+    </message>
+    <message>
+        <source>Hourly rate</source>
+        <translation>Stundenlohn</translation>
+    </message>
+    <message>
+        <source>Overtime pay</source>
+        <extracomment>What an hour of overtime adds to the pay</extracomment>
+        <translation>Überstundenlohn</translation>
+    </message>
+    <message>
+        <source>Half time</source>
+        <translation>Halber Satz</translation>
+    </message>
+    <message>
+        <source>Time and a half</source>
+        <translation>Eineinhalbfach</translation>
+    </message>
+    <message>
+        <source>Extra hours ×</source>
+        <extracomment>What a paid extra hour earns, as a multiple of the hourly rate</extracomment>
+        <translation>Mehrarbeit ×</translation>
+    </message>
+    <message>
+        <source>Extra hours pay multiplier</source>
+        <translation>Lohnfaktor für Mehrarbeit</translation>
+    </message>
+    <message>
+        <source>Base gross</source>
+        <extracomment>The gross pay of one normal paycheck</extracomment>
+        <translation>Grundbrutto</translation>
+    </message>
+    <message>
+        <source>Gross pay of a normal paycheck</source>
+        <translation>Bruttolohn einer normalen Abrechnung</translation>
+    </message>
+    <message>
+        <source>The Calendar page with its marks explained: day numbers in the A and B platoon colours, your RDO, paydays underlined, the RDO group and the first day of a pay period or of a work period in the corner of a day, the legend, the marks of your trades, leave, extra hours and notes, the status line, Today, the date field and the menu a right click opens</source>
+        <translation>Die Seite Kalender mit ihren Zeichen erklärt: die Tageszahlen in den Farben der Wachabteilungen A und B, Ihr RDO, Zahltage unterstrichen, die RDO-Gruppe und der erste Tag einer Lohnperiode oder einer Arbeitsperiode in der Ecke eines Tages, die Legende, die Markierungen Ihrer Schichttausche, Abwesenheiten, Mehrarbeit und Notizen, die Statuszeile, Heute, das Datumsfeld und das Menü, das ein Rechtsklick öffnet</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>The hours of the federal overtime threshold, shown in an empty field: &quot;106 h&quot;</extracomment>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>“%1” is no number of hours up to 672</source>
+        <extracomment>%1 the text of the field</extracomment>
+        <translation>„%1“ ist keine Stundenzahl bis 672</translation>
+    </message>
+    <message>
+        <source>“%1” is no amount such as 34.50</source>
+        <extracomment>%1 the text of the field</extracomment>
+        <translation>„%1“ ist kein Betrag wie 34.50</translation>
+    </message>
+    <message>
+        <source>“%1” is no multiplier from 0 to 10, such as 1.5</source>
+        <extracomment>%1 the text of the field</extracomment>
+        <translation>„%1“ ist kein Faktor von 0 bis 10 wie 1.5</translation>
     </message>
 </context>
 </TS>

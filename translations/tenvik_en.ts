@@ -60,4 +60,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>tenvik::TMainForm</name>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -252,6 +252,10 @@
         <source>Shift Length</source>
         <translation>Duración del turno</translation>
     </message>
+    <message>
+        <source>A work period begins: WP (Work periods)</source>
+        <translation>Empieza un período de trabajo: WP (Períodos de trabajo)</translation>
+    </message>
 </context>
 <context>
     <name>YearSheet</name>
@@ -1864,6 +1868,7 @@ comprobación, no la palabra de la oficina de nómina.
     </message>
     <message>
         <source>From</source>
+        <extracomment>The columns of the work periods: their first and last day, the hours before overtime, the hours by the schedule, leave and extra hours, what that makes, the overtime, and the compensatory time banked in the period and held at its end</extracomment>
         <translation>Desde</translation>
     </message>
     <message>
@@ -1924,6 +1929,48 @@ comprobación, no la palabra de la oficina de nómina.
     <message>
         <source>A starting balance must be within 9999 hours either way, and a pay period can add 0 to 48 hours.</source>
         <translation>Un saldo inicial debe estar entre -9999 y 9999 horas, y un período de pago puede añadir de 0 a 48 horas.</translation>
+    </message>
+    <message>
+        <source>Expected gross</source>
+        <translation>Bruto esperado</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>Worked</source>
+        <translation>Trabajadas</translation>
+    </message>
+    <message>
+        <source>Overtime</source>
+        <translation>Horas extra</translation>
+    </message>
+    <message>
+        <source>Comp earned</source>
+        <translation>Compensatorio ganado</translation>
+    </message>
+    <message>
+        <source>Comp bank</source>
+        <translation>Bolsa compensatoria</translation>
+    </message>
+    <message>
+        <source>Work periods are off. Choose their length under Work periods on the Settings page.</source>
+        <translation>Los períodos de trabajo están desactivados. Elija su duración en Períodos de trabajo en la página Ajustes.</translation>
+    </message>
+    <message>
+        <source>&amp;Work Periods</source>
+        <translation>Períodos de &amp;trabajo</translation>
+    </message>
+    <message>
+        <source>%1 full</source>
+        <extracomment>A comp bank&apos;s balance at its cap: %1 the hours</extracomment>
+        <translation>%1 llena</translation>
+    </message>
+    <message>
+        <source>The comp bank holds at most %1 h; “full” marks a period that reached it.</source>
+        <extracomment>%1 the most hours of compensatory time the bank may hold</extracomment>
+        <translation>La bolsa compensatoria admite como máximo %1 h; «llena» marca un período que lo alcanzó.</translation>
     </message>
 </context>
 <context>
@@ -2245,10 +2292,6 @@ comprobación, no la palabra de la oficina de nómina.
         <translation>Las horas de un turno: con las que empieza un nuevo cambio de turno y las que el resumen cuenta por día de servicio</translation>
     </message>
     <message>
-        <source>The Calendar page with its marks explained: day numbers in the A and B platoon colours, your RDO, paydays underlined, the RDO group and the first day of a pay period in the corner of a day, the legend, the marks of your trades, leave, extra hours and notes, the status line, Today, the date field and the menu a right click opens</source>
-        <translation>La página Calendario con sus marcas explicadas: los números de los días en los colores de los turnos A y B, su RDO, los días de pago subrayados, el grupo de RDO y el primer día de un período de pago en la esquina de un día, la leyenda, las marcas de sus cambios de turno, ausencias, horas adicionales y notas, la línea de estado, Hoy, el campo de fecha y el menú que abre un clic derecho</translation>
-    </message>
-    <message>
         <source>The Settings page with its controls labelled: Save, Shift Assignment, Show Paydays, Show RDO, Show Pay Periods, Crew Colors for A and B, RDO Color, Background, Leading / Trailing Color, Title, Show Entry Marks, Shift Length</source>
         <translation>La página Ajustes con sus controles rotulados: Guardar, Asignación de turno, Mostrar días de pago, Mostrar RDO, Mostrar períodos de pago, Colores de los turnos A y B, Color de RDO, Fondo, Color de los días de los meses vecinos, Título, Mostrar marcas, Duración del turno</translation>
     </message>
@@ -2264,6 +2307,114 @@ comprobación, no la palabra de la oficina de nómina.
         <source>Today&apos;s backup of your records could not be made: %1</source>
         <extracomment>%1 why the copy could not be made, as the system says it</extracomment>
         <translation>No se pudo hacer la copia de seguridad de hoy de sus registros: %1</translation>
+    </message>
+    <message>
+        <source>a work period begins</source>
+        <translation>empieza un período de trabajo</translation>
+    </message>
+    <message>
+        <source>Work periods</source>
+        <translation>Períodos de trabajo</translation>
+    </message>
+    <message>
+        <source>Work period</source>
+        <translation>Período de trabajo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Work period length</source>
+        <translation>Duración del período de trabajo</translation>
+    </message>
+    <message>
+        <source>First day</source>
+        <extracomment>The first day of any one work period</extracomment>
+        <translation>Primer día</translation>
+    </message>
+    <message>
+        <source>First day of a work period</source>
+        <translation>Primer día de un período de trabajo</translation>
+    </message>
+    <message>
+        <source>Overtime after</source>
+        <extracomment>The hours a work period holds before overtime begins</extracomment>
+        <translation>Horas extra desde</translation>
+    </message>
+    <message>
+        <source>Hours before overtime in a work period</source>
+        <translation>Horas antes de las horas extra en un período de trabajo</translation>
+    </message>
+    <message>
+        <source>Leave it empty for the federal figure for the period&apos;s length</source>
+        <translation>Déjelo vacío para usar la cifra federal según la duración del período</translation>
+    </message>
+    <message>
+        <source>Hourly rate</source>
+        <translation>Tarifa por hora</translation>
+    </message>
+    <message>
+        <source>Overtime pay</source>
+        <extracomment>What an hour of overtime adds to the pay</extracomment>
+        <translation>Pago de horas extra</translation>
+    </message>
+    <message>
+        <source>Half time</source>
+        <translation>Media tarifa</translation>
+    </message>
+    <message>
+        <source>Time and a half</source>
+        <translation>Tarifa y media</translation>
+    </message>
+    <message>
+        <source>Extra hours ×</source>
+        <extracomment>What a paid extra hour earns, as a multiple of the hourly rate</extracomment>
+        <translation>Adicionales ×</translation>
+    </message>
+    <message>
+        <source>Extra hours pay multiplier</source>
+        <translation>Multiplicador de pago de horas adicionales</translation>
+    </message>
+    <message>
+        <source>Base gross</source>
+        <extracomment>The gross pay of one normal paycheck</extracomment>
+        <translation>Bruto base</translation>
+    </message>
+    <message>
+        <source>Gross pay of a normal paycheck</source>
+        <translation>Sueldo bruto de un pago normal</translation>
+    </message>
+    <message>
+        <source>The Calendar page with its marks explained: day numbers in the A and B platoon colours, your RDO, paydays underlined, the RDO group and the first day of a pay period or of a work period in the corner of a day, the legend, the marks of your trades, leave, extra hours and notes, the status line, Today, the date field and the menu a right click opens</source>
+        <translation>La página Calendario con sus marcas explicadas: los números de los días en los colores de los turnos A y B, su RDO, los días de pago subrayados, el grupo de RDO y el primer día de un período de pago o de un período de trabajo en la esquina de un día, la leyenda, las marcas de sus cambios de turno, ausencias, horas adicionales y notas, la línea de estado, Hoy, el campo de fecha y el menú que abre un clic derecho</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>The hours of the federal overtime threshold, shown in an empty field: &quot;106 h&quot;</extracomment>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>“%1” is no number of hours up to 672</source>
+        <extracomment>%1 the text of the field</extracomment>
+        <translation>«%1» no es un número de horas hasta 672</translation>
+    </message>
+    <message>
+        <source>“%1” is no amount such as 34.50</source>
+        <extracomment>%1 the text of the field</extracomment>
+        <translation>«%1» no es un importe como 34.50</translation>
+    </message>
+    <message>
+        <source>“%1” is no multiplier from 0 to 10, such as 1.5</source>
+        <extracomment>%1 the text of the field</extracomment>
+        <translation>«%1» no es un multiplicador de 0 a 10, como 1.5</translation>
     </message>
 </context>
 </TS>

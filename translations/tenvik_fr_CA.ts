@@ -252,6 +252,10 @@
         <source>Shift Length</source>
         <translation>Durée du quart</translation>
     </message>
+    <message>
+        <source>A work period begins: WP (Work periods)</source>
+        <translation>Une période de travail commence&#xa0;: WP (Périodes de travail)</translation>
+    </message>
 </context>
 <context>
     <name>YearSheet</name>
@@ -1866,6 +1870,7 @@ vérification, pas la parole du service de la paie.
     </message>
     <message>
         <source>From</source>
+        <extracomment>The columns of the work periods: their first and last day, the hours before overtime, the hours by the schedule, leave and extra hours, what that makes, the overtime, and the compensatory time banked in the period and held at its end</extracomment>
         <translation>Du</translation>
     </message>
     <message>
@@ -1926,6 +1931,48 @@ vérification, pas la parole du service de la paie.
     <message>
         <source>A starting balance must be within 9999 hours either way, and a pay period can add 0 to 48 hours.</source>
         <translation>Un solde de départ doit être entre -9999 et 9999 heures, et une période de paie peut ajouter de 0 à 48 heures.</translation>
+    </message>
+    <message>
+        <source>Expected gross</source>
+        <translation>Brut prévu</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Worked</source>
+        <translation>Travaillées</translation>
+    </message>
+    <message>
+        <source>Overtime</source>
+        <translation>Heures sup.</translation>
+    </message>
+    <message>
+        <source>Comp earned</source>
+        <translation>Compensatoire acquis</translation>
+    </message>
+    <message>
+        <source>Comp bank</source>
+        <translation>Banque compensatoire</translation>
+    </message>
+    <message>
+        <source>Work periods are off. Choose their length under Work periods on the Settings page.</source>
+        <translation>Les périodes de travail sont désactivées. Choisissez leur durée sous Périodes de travail à la page Paramètres.</translation>
+    </message>
+    <message>
+        <source>&amp;Work Periods</source>
+        <translation>Périodes de &amp;travail</translation>
+    </message>
+    <message>
+        <source>%1 full</source>
+        <extracomment>A comp bank&apos;s balance at its cap: %1 the hours</extracomment>
+        <translation>%1 pleine</translation>
+    </message>
+    <message>
+        <source>The comp bank holds at most %1 h; “full” marks a period that reached it.</source>
+        <extracomment>%1 the most hours of compensatory time the bank may hold</extracomment>
+        <translation>La banque compensatoire contient au plus %1&#xa0;h&#xa0;; «&#xa0;pleine&#xa0;» marque une période qui l’a atteint.</translation>
     </message>
 </context>
 <context>
@@ -2247,10 +2294,6 @@ vérification, pas la parole du service de la paie.
         <translation>Les heures d&apos;un quart&#xa0;: ce qu&apos;un nouvel échange propose d&apos;abord et ce que le sommaire compte pour un jour de service</translation>
     </message>
     <message>
-        <source>The Calendar page with its marks explained: day numbers in the A and B platoon colours, your RDO, paydays underlined, the RDO group and the first day of a pay period in the corner of a day, the legend, the marks of your trades, leave, extra hours and notes, the status line, Today, the date field and the menu a right click opens</source>
-        <translation>La page Calendrier et ses marques expliquées&#xa0;: les numéros des jours dans les couleurs des pelotons A et B, votre RDO, les jours de paie soulignés, le groupe de RDO et le premier jour d&apos;une période de paie dans le coin d&apos;un jour, la légende, les marques de vos échanges, congés, heures en plus et notes, la ligne d&apos;état, Aujourd&apos;hui, le champ de date et le menu qu&apos;ouvre un clic droit</translation>
-    </message>
-    <message>
         <source>The Settings page with its controls labelled: Save, Shift Assignment, Show Paydays, Show RDO, Show Pay Periods, Crew Colors for A and B, RDO Color, Background, Leading / Trailing Color, Title, Show Entry Marks, Shift Length</source>
         <translation>La page Paramètres avec ses commandes étiquetées&#xa0;: Enregistrer, Affectation, Afficher les jours de paie, Afficher les RDO, Afficher les périodes de paie, Couleurs des pelotons A et B, Couleur des RDO, Fond, Couleur des jours des mois voisins, Titre, Afficher les marques, Durée du quart</translation>
     </message>
@@ -2266,6 +2309,114 @@ vérification, pas la parole du service de la paie.
         <source>Today&apos;s backup of your records could not be made: %1</source>
         <extracomment>%1 why the copy could not be made, as the system says it</extracomment>
         <translation>La sauvegarde d&apos;aujourd&apos;hui de vos registres n&apos;a pas pu être faite&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>a work period begins</source>
+        <translation>une période de travail commence</translation>
+    </message>
+    <message>
+        <source>Work periods</source>
+        <translation>Périodes de travail</translation>
+    </message>
+    <message>
+        <source>Work period</source>
+        <translation>Période de travail</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Work period length</source>
+        <translation>Durée de la période de travail</translation>
+    </message>
+    <message>
+        <source>First day</source>
+        <extracomment>The first day of any one work period</extracomment>
+        <translation>Premier jour</translation>
+    </message>
+    <message>
+        <source>First day of a work period</source>
+        <translation>Premier jour d’une période de travail</translation>
+    </message>
+    <message>
+        <source>Overtime after</source>
+        <extracomment>The hours a work period holds before overtime begins</extracomment>
+        <translation>Heures sup. après</translation>
+    </message>
+    <message>
+        <source>Hours before overtime in a work period</source>
+        <translation>Heures avant les heures supplémentaires dans une période de travail</translation>
+    </message>
+    <message>
+        <source>Leave it empty for the federal figure for the period&apos;s length</source>
+        <translation>Laissez vide pour le chiffre fédéral selon la durée de la période</translation>
+    </message>
+    <message>
+        <source>Hourly rate</source>
+        <translation>Taux horaire</translation>
+    </message>
+    <message>
+        <source>Overtime pay</source>
+        <extracomment>What an hour of overtime adds to the pay</extracomment>
+        <translation>Paie des heures sup.</translation>
+    </message>
+    <message>
+        <source>Half time</source>
+        <translation>Demi-taux</translation>
+    </message>
+    <message>
+        <source>Time and a half</source>
+        <translation>Taux et demi</translation>
+    </message>
+    <message>
+        <source>Extra hours ×</source>
+        <extracomment>What a paid extra hour earns, as a multiple of the hourly rate</extracomment>
+        <translation>Heures en plus ×</translation>
+    </message>
+    <message>
+        <source>Extra hours pay multiplier</source>
+        <translation>Multiplicateur de paie des heures en plus</translation>
+    </message>
+    <message>
+        <source>Base gross</source>
+        <extracomment>The gross pay of one normal paycheck</extracomment>
+        <translation>Brut de base</translation>
+    </message>
+    <message>
+        <source>Gross pay of a normal paycheck</source>
+        <translation>Paie brute d’un chèque de paie normal</translation>
+    </message>
+    <message>
+        <source>The Calendar page with its marks explained: day numbers in the A and B platoon colours, your RDO, paydays underlined, the RDO group and the first day of a pay period or of a work period in the corner of a day, the legend, the marks of your trades, leave, extra hours and notes, the status line, Today, the date field and the menu a right click opens</source>
+        <translation>La page Calendrier et ses marques expliquées&#xa0;: les numéros des jours dans les couleurs des pelotons A et B, votre RDO, les jours de paie soulignés, le groupe de RDO et le premier jour d&apos;une période de paie ou d&apos;une période de travail dans le coin d&apos;un jour, la légende, les marques de vos échanges, congés, heures en plus et notes, la ligne d&apos;état, Aujourd&apos;hui, le champ de date et le menu qu&apos;ouvre un clic droit</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <extracomment>The hours of the federal overtime threshold, shown in an empty field: &quot;106 h&quot;</extracomment>
+        <translation>%1&#xa0;h</translation>
+    </message>
+    <message>
+        <source>“%1” is no number of hours up to 672</source>
+        <extracomment>%1 the text of the field</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre d’heures jusqu’à 672</translation>
+    </message>
+    <message>
+        <source>“%1” is no amount such as 34.50</source>
+        <extracomment>%1 the text of the field</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un montant comme 34.50</translation>
+    </message>
+    <message>
+        <source>“%1” is no multiplier from 0 to 10, such as 1.5</source>
+        <extracomment>%1 the text of the field</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un multiplicateur de 0 à 10, comme 1.5</translation>
     </message>
 </context>
 </TS>

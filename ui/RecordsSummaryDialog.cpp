@@ -109,8 +109,9 @@ RecordsSummaryDialog::RecordsSummaryDialog(records::EntryStore& store, const Use
     tblWorkPeriods = newTable(workPage, "tblWorkPeriods",
                               {tr("From"), tr("To"), tr("Threshold"), tr("Scheduled"), tr("Leave"), tr("Extra"),
                                tr("Worked"), tr("Overtime"), tr("Comp earned"), tr("Comp bank")});
+    // The quotes as characters: lupdate reads \u201Cf as one longer escape.
     //: %1 the most hours of compensatory time the bank may hold
-    lblWorkPeriodsHint = new QLabel(tr("The comp bank holds at most %1 h; \u201Cfull\u201D marks a period that "
+    lblWorkPeriodsHint = new QLabel(tr("The comp bank holds at most %1 h; “full” marks a period that "
                                        "reached it.")
                                         .arg(HoursText(records::CompBankCap)),
                                     workPage);
