@@ -476,19 +476,20 @@ TEST_F(SettingsPassTest, WorkPeriodAndPayKeysAreWrittenOnlyWhenTheFileHasThem)
     EXPECT_EQ(unset.Premium(), OvertimePremium::Half);
     EXPECT_EQ(unset.ExtraPayMultiplier(), 150);
 
-    // Set by hand: a Save writes back what it read, in the file's places.
+    // Set by hand: a Save writes back what it read, in the file's places and with the file's
+    // own line ends (LF here, on Windows too).
     const std::string lines = "WorkPeriodDays=14\nWorkPeriodStart=2026-01-04\nOvertimeThreshold=106\n"
                               "HourlyRate=34.50\nOvertimePremium=half\nExtraPayMultiplier=1.5\nBaseGross=3120.00\n";
     Given("[Config]\nRDO=A2\n" + lines + "[Colors]\n");
     const SettingsRecord read = Read();
     Save(read);
-    EXPECT_NE(FileText().find(NewFileText(lines)), std::string::npos) << FileText();
+    EXPECT_NE(FileText().find(lines), std::string::npos) << FileText();
     EXPECT_EQ(Read().workPay, read.workPay);
 
     // An unreadable value is replaced by its default, or emptied where it has none.
     Given("[Config]\nWorkPeriodDays=30\nHourlyRate=lots\nOvertimePremium=double\n");
     Save(Read());
-    EXPECT_NE(FileText().find(NewFileText("WorkPeriodDays=0\nHourlyRate=\nOvertimePremium=half\n")), std::string::npos)
+    EXPECT_NE(FileText().find("WorkPeriodDays=0\nHourlyRate=\nOvertimePremium=half\n"), std::string::npos)
         << FileText();
     EXPECT_TRUE(Read().unreadable.empty());
 }
@@ -558,8 +559,7 @@ TEST_F(SettingsPassTest, ReminderKeysAreWrittenOnlyWhenTheFileHasThem)
     Given("[Config]\nRDO=A2\nTray=1\nRemindShifts=evening\nShiftStart=6:30\nRemindPaydays=1\n[Colors]\n");
     const SettingsRecord read = Read();
     Save(read);
-    EXPECT_NE(FileText().find(NewFileText("Tray=1\nRemindShifts=evening\nShiftStart=06:30\nRemindPaydays=1\n")),
-              std::string::npos)
+    EXPECT_NE(FileText().find("Tray=1\nRemindShifts=evening\nShiftStart=06:30\nRemindPaydays=1\n"), std::string::npos)
         << FileText();
     EXPECT_EQ(Read().reminders, read.reminders);
     EXPECT_EQ(read.reminders.Options().shiftStart, (TimeOfDay{6, 30}));
@@ -579,7 +579,7 @@ TEST_F(SettingsPassTest, ReminderKeysAreWrittenOnlyWhenTheFileHasThem)
     // An unreadable value is replaced by its default.
     Given("[Config]\nTray=yes\nRemindShifts=always\nShiftReminderTime=25:00\nShiftReminderHours=100\n");
     Save(Read());
-    EXPECT_NE(FileText().find(NewFileText("Tray=0\nRemindShifts=0\nShiftReminderTime=20:00\nShiftReminderHours=12\n")),
+    EXPECT_NE(FileText().find("Tray=0\nRemindShifts=0\nShiftReminderTime=20:00\nShiftReminderHours=12\n"),
               std::string::npos)
         << FileText();
     EXPECT_TRUE(Read().unreadable.empty());
