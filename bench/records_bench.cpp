@@ -4,16 +4,20 @@
 // query over the same rows, measured in the same run. The file lives in a folder under
 // the temporary folder (TMPDIR); after the first read it is in the page cache, as it is
 // for the window, which keeps its connection open.
+#include "pay/WorkPay.h"
 #include "records/EntryStore.h"
 #include "records/RecordsFile.h"
 #include "records/Statement.h"
 #include "records/Summary.h"
+#include "records/WorkPeriods.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -150,5 +154,24 @@ void BM_PayPeriodsOfYear(benchmark::State& state)
         benchmark::DoNotOptimize(PayPeriodsOfYear(entries, profile, DefaultShiftLength, 2024).data());
 }
 BENCHMARK(BM_PayPeriodsOfYear);
+
+// The Work Periods tab of a year as the window fills it: every entry read, since the bank of
+// compensatory time counts from the first one, and the 28-day periods of the year worked
+// out from them. The last year of the twenty is the most work: its bank runs through all.
+void BM_WorkPeriodsOfYear(benchmark::State& state)
+{
+    EntryStore& store = Records().Store();
+    UserProfile profile;
+    profile.group = "B3";
+    profile.payPeriodStart = DayOf(2005, 12, 25);
+    const WorkPeriodRule rule{28, DayOf(2005, 12, 25), std::nullopt};
+    for (auto _ : state) {
+        const std::vector<Entry> entries = store.AllEntries();
+        const auto periods =
+            WorkPeriodsOverlapping(entries, profile, DefaultShiftLength, rule, DayOf(2025, 1, 1), DayOf(2025, 12, 31));
+        benchmark::DoNotOptimize(periods.data());
+    }
+}
+BENCHMARK(BM_WorkPeriodsOfYear)->Unit(benchmark::kMillisecond);
 
 } // namespace
