@@ -108,8 +108,7 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key, 
 
 bool IniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const
 {
-    const auto number = ParseInt32(ReadString(section, key, ""));
-    return number ? *number != 0 : defaultValue;
+    return ParseSwitch(ReadString(section, key, "")).value_or(defaultValue);
 }
 
 DayNumber IniFile::ReadDate(std::string_view section, std::string_view key, DayNumber defaultValue,

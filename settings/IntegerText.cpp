@@ -86,4 +86,12 @@ std::optional<std::int32_t> ParseInt32(std::string_view text)
     return static_cast<std::int32_t>(*value);
 }
 
+std::optional<bool> ParseSwitch(std::string_view text)
+{
+    const auto number = ParseInt32(text);
+    if (!number)
+        return std::nullopt;
+    return *number != 0;
+}
+
 } // namespace tenvik

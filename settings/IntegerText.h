@@ -14,4 +14,7 @@ namespace tenvik {
 std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<std::int32_t> ParseInt32(std::string_view text);
 
+// A switch's value: any integer, on unless it is 0; nothing for any other text.
+std::optional<bool> ParseSwitch(std::string_view text);
+
 } // namespace tenvik

@@ -129,15 +129,6 @@ void WriteWorkPay(IniFile& ini, const WorkPaySettings& pay)
     WriteOptional(ini, "BaseGross", pay.baseGross, FormatMoney, "");
 }
 
-// A switch of its own, unset until the file holds one; read as ReadBool reads the others.
-std::optional<bool> ParseSwitch(const std::string& text)
-{
-    const auto number = ParseInt32(text);
-    if (!number)
-        return std::nullopt;
-    return *number != 0;
-}
-
 std::string SwitchText(bool on)
 {
     return on ? "1" : "0";
