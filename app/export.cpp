@@ -21,6 +21,7 @@
 #include "export/SavedProfile.h"
 #include "platform/FileStore.h"
 #include "platform/SystemErrorText.h"
+#include "platform/UserFolders.h"
 #include "print/YearSheet.h"
 #include "records/EntriesCsv.h"
 #include "records/RecordsFile.h"

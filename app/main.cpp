@@ -6,6 +6,7 @@
 #include "bridge/LocaleCapture.h"
 #include "core/Clock.h"
 #include "platform/FileStore.h"
+#include "platform/UserFolders.h"
 #include "settings/SettingsFolder.h"
 #include "translations/Translations.h"
 #include "ui/AppIdentity.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/SettingsFolder.h"
+#include "platform/Environment.h"
 
 #include <optional>
 #include <string_view>

@@ -1,6 +1,7 @@
 #include "settings/IniText.h"
 
 #include "core/AsciiText.h"
+#include "platform/LineEnd.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,12 +9,6 @@
 
 namespace tenvik {
 namespace {
-
-#ifdef _WIN32
-constexpr std::string_view NativeLineEnd = "\r\n";
-#else
-constexpr std::string_view NativeLineEnd = "\n";
-#endif
 
 std::string_view Unquote(std::string_view value)
 {

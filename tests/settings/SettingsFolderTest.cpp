@@ -1,3 +1,4 @@
+#include "platform/UserFolders.h"
 #include "settings/SettingsFolder.h"
 
 #include "settings/IniFile.h"

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "bridge/FilePath.h"
+#include "platform/UserFolders.h"
 #include "settings/SettingsFolder.h"
 #include "ui/AppIdentity.h"
 
