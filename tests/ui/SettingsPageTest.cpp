@@ -1,7 +1,7 @@
 #include "DialogWidgets.h"
 #include "WindowFixture.h"
 
-#include "../settings/SettingsTestSupport.h"
+#include "SettingsTestSupport.h"
 
 #include "bridge/FilePath.h"
 #include "bridge/QtDate.h"

@@ -50,7 +50,7 @@ Entry TradeOn(DayNumber day)
     return entry;
 }
 
-class EntryMarksTest : public WindowTest {
+class GridEntryMarksTest : public WindowTest {
 protected:
     const DayCell& CellFor(const TMainForm& w, DayNumber day) const
     {
@@ -75,7 +75,7 @@ protected:
     }
 };
 
-TEST_F(EntryMarksTest, TheRecordsWaitForTheFirstFrameAndReadingNeverMakesThem)
+TEST_F(GridEntryMarksTest, TheRecordsWaitForTheFirstFrameAndReadingNeverMakesThem)
 {
     TMainForm& bare = open();
     settle();
@@ -98,7 +98,7 @@ TEST_F(EntryMarksTest, TheRecordsWaitForTheFirstFrameAndReadingNeverMakesThem)
 }
 
 // Added and deleted in the day's entries, as the user does.
-TEST_F(EntryMarksTest, AMarkComesWithAnEntryAndGoesWithIt)
+TEST_F(GridEntryMarksTest, AMarkComesWithAnEntryAndGoesWithIt)
 {
     writeSettings("[Config]\nShowDebit=1\nShowPayPeriods=1\n");
     TMainForm& w = open();
@@ -135,7 +135,7 @@ TEST_F(EntryMarksTest, AMarkComesWithAnEntryAndGoesWithIt)
     EXPECT_EQ(m_dialogsRun.size(), 2u);
 }
 
-TEST_F(EntryMarksTest, ADayWithoutEntriesIsDrawnAsWithoutRecords)
+TEST_F(GridEntryMarksTest, ADayWithoutEntriesIsDrawnAsWithoutRecords)
 {
     // Labels in the corners, the numbers there too; Today selected.
     writeSettings("[Config]\nRDO=B2\nShowPaydays=1\nShowDebit=1\nShowPayPeriods=1\n");
@@ -175,7 +175,7 @@ TEST_F(EntryMarksTest, ADayWithoutEntriesIsDrawnAsWithoutRecords)
     EXPECT_EQ(Cells(w), before);
 }
 
-TEST_F(EntryMarksTest, AnotherWindowsEntriesShowWhenTheWindowIsActivatedAgain)
+TEST_F(GridEntryMarksTest, AnotherWindowsEntriesShowWhenTheWindowIsActivatedAgain)
 {
     // No file yet: another window makes it.
     TMainForm& w = open();
@@ -205,7 +205,7 @@ TEST_F(EntryMarksTest, AnotherWindowsEntriesShowWhenTheWindowIsActivatedAgain)
     EXPECT_EQ(CellFor(w, Day(2027, 1, 20)).marks(), (CellMarks{.note = true}));
 }
 
-TEST_F(EntryMarksTest, ADaysDescriptionSaysItsEntriesWithTheMarksOnOrOff)
+TEST_F(GridEntryMarksTest, ADaysDescriptionSaysItsEntriesWithTheMarksOnOrOff)
 {
     const std::string longNote = "Swapped with Sam because of the course at the academy, "
                                  "he takes my Christmas shift in return";
