@@ -48,6 +48,12 @@ void setCell(QTableWidget& table, int row, int column, const QString& text, bool
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
+// An amount, or nothing for none.
+QString moneyText(const std::optional<Money>& amount)
+{
+    return amount ? MoneyText(*amount) : QString();
+}
+
 // A difference with its sign either way: "+15.20", "-120.00", "0.00".
 QString signedMoney(const std::optional<Money>& amount)
 {
@@ -118,12 +124,12 @@ RecordsSummaryDialog::RecordsSummaryDialog(records::EntryStore& store, const Use
 
     auto* payPage = new QWidget(this);
     payPage->setObjectName(QStringLiteral("tabPayPeriods"));
-    //: The last two columns: the gross of the pay stub the user recorded, and that less the
-    //: expected gross
     tblPayPeriods =
         newTable(payPage, "tblPayPeriods",
                  {tr("Pay period"), tr("From"), tr("To"), tr("Scheduled"), tr("Trades in"), tr("Trades out"),
-                  tr("Leave"), tr("Extra"), tr("Total"), tr("Expected gross"), tr("Pay stub"), tr("Difference")});
+                  tr("Leave"), tr("Extra"), tr("Total"), tr("Expected gross"), tr("Pay stub"),
+                  //: A column: the pay stub's gross less the expected gross
+                  tr("Difference")});
     lblPayStubsDiffer = new QLabel(payPage);
     lblPayStubsDiffer->setObjectName(QStringLiteral("lblPayStubsDiffer"));
     lblPayStubsDiffer->setWordWrap(true);
@@ -262,7 +268,6 @@ void RecordsSummaryDialog::fillPayPeriods()
     int row = 0;
     for (const records::PayPeriodTotals& period : periods) {
         const records::PayPeriodPay& check = pay[static_cast<std::size_t>(row)];
-        const auto money = [](const std::optional<Money>& amount) { return amount ? MoneyText(*amount) : QString(); };
         const QString label = QStringLiteral("PP%1").arg(period.number);
         const QString cells[] = {label,
                                  shortDateText(period.first),
@@ -273,8 +278,8 @@ void RecordsSummaryDialog::fillPayPeriods()
                                  HoursText(period.leave),
                                  HoursText(period.extra),
                                  HoursText(period.Total()),
-                                 money(check.expectedGross),
-                                 money(check.payStub),
+                                 moneyText(check.expectedGross),
+                                 moneyText(check.payStub),
                                  signedMoney(check.Difference())};
         static_assert(std::size(cells) == DifferenceColumn + 1);
         int column = 0;
