@@ -115,8 +115,9 @@ public:
     // their file is there and sound (never making one); then it refreshes them. The window
     // calls it once its first frame is on screen, so that start-up never waits for them.
     void readRecordsFromNowOn();
-    // The entries of the days the grid shows into ShownEntries, read again; none when
-    // there are no records to read yet. Part of every refresh.
+    // The entries of the days the grid shows into ShownEntries, read again, and the
+    // paychecks of the pay stubs among them into ShownPayStubs; none when there are no
+    // records to read yet. Part of every refresh.
     void readShownEntries();
 
     // Every rectangle and text of the window in creation order (each cell's rectangle right
@@ -178,6 +179,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // ShownPayStubs for the days first to last, whose entries ShownEntries holds.
+    void checkShownPayStubs(int first, int last);
     // One builder per page and band; they fill the fields above and m_paintOrder.
     void buildCalendarPage();
     void buildSettingsPage();

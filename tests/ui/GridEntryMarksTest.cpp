@@ -234,5 +234,47 @@ TEST_F(GridEntryMarksTest, ADaysDescriptionSaysItsEntriesWithTheMarksOnOrOff)
     EXPECT_EQ(shortenedForSpeech(QString(70, u'x')), QString(60, u'x') + QChar(0x2026));
 }
 
+// 18 December 2026 is a payday; with a base gross of 3000 and no extra hours its paycheck
+// should hold 3000.00. A stub more than a cent away is crossed on the grid and said.
+TEST_F(EntryMarksTest, APayStubThatDiffersIsCrossedOnItsPaydayAndSaid)
+{
+    const DayNumber payday = Day(2026, 12, 18);
+    Entry stub;
+    stub.day = static_cast<int>(WholeDay(payday));
+    stub.kind = EntryKind::PayStub;
+    stub.stubGross = Money{300000};
+    stub.id = otherWindowsRecords()->Add(stub).id;
+    writeSettings("[Config]\nHourlyRate=40\nBaseGross=3000\n");
+    TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
+    settle();
+
+    struct Case {
+        std::int64_t stubCents;
+        bool crossed;
+        QString said;
+    };
+    const Case cases[] = {
+        {300000, false, QStringLiteral("Pay stub 3000.00, as expected")},
+        {299999, false, QStringLiteral("Pay stub 2999.99, as expected")},
+        {288000, true, QStringLiteral("Pay stub 2880.00, 120.00 less than expected")},
+        {301520, true, QStringLiteral("Pay stub 3015.20, 15.20 more than expected")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said.toStdString());
+        stub.stubGross = Money{c.stubCents};
+        ASSERT_EQ(otherWindowsRecords()->Update(stub), std::nullopt);
+        Activate(w);
+        EXPECT_EQ(CellFor(w, payday).marks(), (CellMarks{.payStubDiffers = c.crossed}));
+        EXPECT_TRUE(CellFor(w, payday).accessibleName().endsWith(c.said))
+            << CellFor(w, payday).accessibleName().toStdString();
+    }
+    // The cross goes with the other marks when they are off; the words stay.
+    ui.swEntryMarks->setChecked(false);
+    GoTo(payday);
+    EXPECT_FALSE(CellFor(w, payday).marks().Any());
+    EXPECT_TRUE(ui.lblStatus->accessibleName().endsWith(QStringLiteral("15.20 more than expected")));
+}
+
 } // namespace
 } // namespace tenvik::test
