@@ -331,8 +331,8 @@ TEST_F(SettingsWindowTest, TheReminderFieldsFollowTheModeAndAreSaved)
         {ShiftReminderMode::Off, ui.swRemindPayPeriods, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << ' '
-                                        << (c.eveningSwitch ? c.eveningSwitch->objectName().toStdString() : ""));
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.mode) << ' '
+                                          << (c.eveningSwitch ? c.eveningSwitch->objectName().toStdString() : ""));
         ui.cbRemindShifts->setCurrentIndex(ui.cbRemindShifts->findData(static_cast<int>(c.mode)));
         if (c.eveningSwitch)
             c.eveningSwitch->setChecked(true);
@@ -381,7 +381,7 @@ TEST_F(SettingsWindowTest, SaveMakesAndRemovesTheEntryThatStartsWithTheDesktop)
 #ifndef _WIN32
     const QByteArray entry = ReadWhole(configPath(QStringLiteral("autostart/org.example.Tenvik.desktop")));
     const QByteArray program = QCoreApplication::applicationFilePath().toUtf8();
-    EXPECT_TRUE(entry.contains("\nExec=" + program + " --tray\n")) << entry.toStdString();
+    EXPECT_TRUE(entry.contains(QByteArray("\nExec=" + program + " --tray\n"))) << entry.toStdString();
 #endif
 
     // Without the tray nothing would start, though the switch keeps the user's choice.
