@@ -716,6 +716,8 @@ TEST_F(SettingsWindowTest, AFailedWriteIsReportedAndLeavesThePageAndTheFileAsThe
     const MainWidgets ui = findWidgets(w);
     ui.cbPlt->setCurrentIndex(ui.cbPlt->findText(QStringLiteral("B2")));
     chooseColor(*ui.bAPlt, "Maroon");
+    QTest::mouseClick(ui.swTray, Qt::LeftButton);
+    QTest::mouseClick(ui.swStartWithDesktop, Qt::LeftButton);
     w.loSettingsDblClick();
     ui.dePPStart->setDayNumber(Day(2021, 1, 3));
     save();
@@ -729,6 +731,8 @@ TEST_F(SettingsWindowTest, AFailedWriteIsReportedAndLeavesThePageAndTheFileAsThe
     EXPECT_EQ(ui.lblToolbar2->rawText(), QString());
     EXPECT_EQ(failing->Replaces(), 1);
     EXPECT_EQ(settingsText(), QByteArray("[Config]\nRDO=A1\n[Colors]\nAPlt=Green\n"));
+    // Nor does the desktop start what the file does not say.
+    EXPECT_FALSE(Autostart({"Tenvik", "org.example.Tenvik"}, autostartPlace()).IsEnabled());
 }
 
 // Another window in the middle of its Save: this one waits a moment, then says so.
