@@ -119,11 +119,12 @@ protected:
 
     // Where the test's windows keep the entry that starts the program with the desktop:
     // the autostart folder of the test's settings folder, and on Windows a key of the
-    // tests' own in place of the Run key.
+    // window tests' own in place of the Run key (the settings suite, which may run at the
+    // same time, removes its own).
     AutostartPlace autostartPlace() const
     {
         AutostartPlace place = UserAutostartPlace(FilePathOf(m_config.path()));
-        place.registryKey = "Software\\Quorvell\\Tenvik tests\\Run";
+        place.registryKey = "Software\\Quorvell\\Tenvik window tests\\Run";
         return place;
     }
 
