@@ -39,11 +39,14 @@ using namespace Main;
 const QString settingsTitle = QStringLiteral("Tenvik\u00AE");
 constexpr TAlphaColor Aqua = 0xFF00FFFF;
 
+#ifndef _WIN32
+// The desktop's start-up entry as a file: Linux only.
 QByteArray ReadWhole(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+#endif
 
 class SettingsWindowTest : public WindowTest {
 protected:
