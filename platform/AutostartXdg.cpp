@@ -18,7 +18,9 @@ constexpr std::string_view MainGroup = "[Desktop Entry]";
 
 // One argument of the Exec key: quoted when it holds a character the launcher's parser
 // reserves, with the four that stay special inside quotes escaped; a percent sign doubled,
-// as the field codes (%f, %u …) need.
+// as the field codes (%f, %u …) need. GLib (2.74, as `gio launch` shows) looks for the
+// program before it undoes the doubling and so refuses an entry whose program's path holds
+// a percent sign; the entry keeps the standard's form all the same.
 std::string ExecArgument(std::string_view argument)
 {
     constexpr std::string_view reserved = " \t\n\"'\\><~|&;$*?#()`";
