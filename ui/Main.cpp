@@ -166,6 +166,7 @@ void TMainForm::FormCreate()
     deWorkPeriodStart->resize(std::max(deWorkPeriodStart->width(), dateFieldWidth(*deWorkPeriodStart)),
                               deWorkPeriodStart->height());
     showWorkPay();
+    showReminders();
     dePPStart->hide();
     ccbColor->hide();
 

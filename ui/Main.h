@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "platform/Autostart.h"
 #include "platform/FileStore.h"
 #include "settings/LocaleDate.h"
 #include "ui/CalendarState.h"
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +44,7 @@ class Label;
 class TapArea;
 class Notice;
 class Rectangle;
+struct ReminderSettings;
 struct SettingsRecord;
 class StateColorButton;
 class Switch;
@@ -79,6 +82,9 @@ struct StartupEnvironment {
     // Asks the user a question to be answered yes or no; true for yes. Unset, a message
     // box; tests answer for the user.
     std::function<bool(QWidget* parent, const QString& question)> askYesNo;
+    // Where the entry that starts the program with the desktop is kept: the user's own
+    // (UserAutostartPlace), or a test's. Unset, Save leaves every such entry alone.
+    std::optional<AutostartPlace> autostart;
 };
 
 class TMainForm;
@@ -169,6 +175,13 @@ public:
     void cbOvertimePremiumChange();
     void edExtraMultiplierExit();
     void edBaseGrossExit();
+    // Serves the seven switches of the tray and the reminders, each telling which by the
+    // value it edits.
+    void swTrayChange(std::optional<bool> ReminderSettings::*value, bool on);
+    void cbRemindShiftsChange();
+    void teShiftReminderTimeChange();
+    void teShiftStartChange();
+    void sbShiftReminderHoursChange();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -188,6 +201,7 @@ private:
     void buildProfileControls();
     void buildRecordsControls();
     void buildWorkPayControls();
+    void buildReminderControls();
     void buildHelpPage();
     void buildAboutPage();
     void buildExportMenu();
@@ -212,6 +226,15 @@ private:
     void showWorkPeriodFields();
     // Takes what the text fields hold into the state, as leaving each does.
     void takeWorkPayTexts();
+    // The tray and reminder values of the state into their fields, as start-up reads them.
+    void showReminders();
+    // Which of those fields apply: the start with the desktop only with the tray, the
+    // evening time while a reminder comes the evening before, the shift start and the
+    // hours only while shifts are told hours before.
+    void showReminderFields();
+    // After a Save: the entry that starts the program with the desktop made or removed as
+    // the switches say. What went wrong, in words; empty when nothing did.
+    QString applyAutostart() const;
     // Widgets the refresh pass paints, recorded as they are made.
     Rectangle* addRectangle(QWidget* parent, const char* name, int tag);
     // A rectangle of the grid: a day cell, which also draws the day's marks.

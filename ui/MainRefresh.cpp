@@ -354,7 +354,10 @@ void RefreshSettingsPage(TMainForm& form)
     const MainWidgets& ui = widgetsOf(form);
     const TAlphaColor c = ContrastColor(ui.rectSettings->fillColor());
     for (Label* label :
-         {ui.lblPlatoon, ui.lblPaydays, ui.lblDebitDays, ui.lblPayPeriods, ui.lblEntryMarks, ui.lblShiftHours})
+         {ui.lblPlatoon, ui.lblPaydays, ui.lblDebitDays, ui.lblPayPeriods, ui.lblEntryMarks, ui.lblShiftHours,
+          ui.lblTrayReminders, ui.lblTray, ui.lblStartWithDesktop, ui.lblRemindShifts, ui.lblShiftReminderTime,
+          ui.lblShiftStart, ui.lblShiftReminderHours, ui.lblRemindOf, ui.lblRemindTrades, ui.lblRemindLeave,
+          ui.lblRemindPaydays, ui.lblRemindPayPeriods, ui.lblRemindNotes})
         label->setColor(c);
     // The edit draws its text on its own base colour, so that is what the text must stand
     // out against.
