@@ -14,6 +14,7 @@
 #include "ui/MainAccessibility.h"
 #include "ui/MainUnit.h"
 #include "ui/PaintTags.h"
+#include "ui/WindowProbe.h"
 #include "ui/WindowWidgets.h"
 #include "ui/widgets/ComboBox.h"
 #include "ui/widgets/DateEdit.h"
@@ -414,10 +415,10 @@ private:
     // The first day of the month shown that matches, away from where the menu is drawn.
     std::optional<int> firstCell(const std::function<bool(const tenvik::DayMarks&, int cell)>& matches) const
     {
-        const tenvik::CalendarState& state = m_w.state();
+        const tenvik::WindowProbe window(m_w);
         for (int cell = 0; cell <= tenvik::Main::LastDayCell; ++cell) {
-            const tenvik::DayNumber day = state.CellDates[static_cast<std::size_t>(cell)];
-            if (!tenvik::SameMonthNumber(day, state.CurrentDate) || tenvik::SameDay(day, state.CurrentDate)
+            const tenvik::DayNumber day = window.CellDates()[static_cast<std::size_t>(cell)];
+            if (!tenvik::SameMonthNumber(day, window.CurrentDate()) || tenvik::SameDay(day, window.CurrentDate())
                 || on(*m_ui.gR[static_cast<std::size_t>(cell)]).intersects(menuRect()))
                 continue;
             if (matches(tenvik::Main::marksOf(m_w, day), cell))
@@ -429,7 +430,7 @@ private:
     int cellOf(int dayOfDecember) const
     {
         const tenvik::DayNumber day = tenvik::EncodeDate(2026, 12, dayOfDecember);
-        const auto& dates = m_w.state().CellDates;
+        const auto& dates = tenvik::WindowProbe(m_w).CellDates();
         return static_cast<int>(std::find(dates.begin(), dates.end(), day) - dates.begin());
     }
 
@@ -503,13 +504,13 @@ private:
 
         for (const MarkedDay& marked : MarkedDays)
             addCell(cellOf(marked.day), marked.text);
-        addCell(tenvik::Main::selectedCell(m_w.state()),
+        addCell(tenvik::WindowProbe(m_w).selectedCell(),
                 QT_TRANSLATE_NOOP("HelpPicture", "The selected day, filled with its colour"));
         // A day of the month before with no pay- or work-period label in the way.
         for (int cell = 0; cell < tenvik::GridColumns; ++cell) {
-            const tenvik::DayNumber day = m_w.state().CellDates[static_cast<std::size_t>(cell)];
+            const tenvik::DayNumber day = tenvik::WindowProbe(m_w).CellDates()[static_cast<std::size_t>(cell)];
             const DayMarks marks = tenvik::Main::marksOf(m_w, day);
-            if (!tenvik::SameMonthNumber(day, m_w.state().CurrentDate) && !marks.payPeriodStart
+            if (!tenvik::SameMonthNumber(day, tenvik::WindowProbe(m_w).CurrentDate()) && !marks.payPeriodStart
                 && !marks.workPeriodStart) {
                 addCell(cell, QT_TRANSLATE_NOOP("HelpPicture", "Days of the months before and after"));
                 break;

@@ -1,6 +1,7 @@
 // The month grid as screen readers see it: a table of seven columns headed by the weekday
 // names, one cell per day, whose focused cell is the selected day. The grid holds the
 // keyboard; the cells never take it, so the table tells which cell stands for the focus.
+#include "ui/CalendarState.h"
 #include "ui/Main.h"
 #include "ui/MainAccessibility.h"
 #include "ui/widgets/CellGrid.h"

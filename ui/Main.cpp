@@ -5,6 +5,7 @@
 #include "records/EntryStore.h"
 #include "settings/Settings.h"
 #include "ui/AboutText.h"
+#include "ui/CalendarState.h"
 #include "ui/MainAccessibility.h"
 #include "ui/MainUnit.h"
 #include "ui/widgets/AfterFirstFrame.h"
@@ -94,7 +95,7 @@ const MainWidgets& Main::widgetsOf(const TMainForm& form)
 }
 
 TMainForm::TMainForm(StartupEnvironment environment, QWidget* parent)
-    : QWidget(parent), m_environment(std::move(environment))
+    : QWidget(parent), m_environment(std::move(environment)), m_state(std::make_unique<CalendarState>())
 {
     if (!m_environment.clock)
         m_environment.clock = std::make_shared<SystemClock>();
@@ -103,7 +104,7 @@ TMainForm::TMainForm(StartupEnvironment environment, QWidget* parent)
 
     // Before any widget exists: Qt keeps the first accessible interface made for a widget.
     installWindowAccessibility();
-    m_state.TheClock = m_environment.clock.get();
+    m_state->TheClock = m_environment.clock.get();
 
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Tenvik\u00AE"));
@@ -140,18 +141,18 @@ TMainForm::~TMainForm()
 
 void TMainForm::FormCreate()
 {
-    m_state.LocaleFormats = m_environment.locale;
+    m_state->LocaleFormats = m_environment.locale;
 
     const SettingsRecord stored = readSettingsFile();
 
-    m_state.AgencyName = AgencyOrDefault(m_state.AgencyName);
-    edAgency->setText(QString::fromStdString(m_state.AgencyName));
-    m_state.AgencyShown = edAgency->text();
+    m_state->AgencyName = AgencyOrDefault(m_state->AgencyName);
+    edAgency->setText(QString::fromStdString(m_state->AgencyName));
+    m_state->AgencyShown = edAgency->text();
 
     // Both date fields write dates as the rest of the window does, with four-digit years
     // so that 1901 and 2001 cannot be mistaken.
-    const QString dateFormat = QString::fromStdString(m_state.LocaleFormats.ShortDateFormat);
-    const DayNumber today = TodayDate(*m_state.TheClock);
+    const QString dateFormat = QString::fromStdString(m_state->LocaleFormats.ShortDateFormat);
+    const DayNumber today = TodayDate(*m_state->TheClock);
     deDate->setDisplayFormat(dateFormat);
     deDate->setDayNumber(today);
     // The footer's band gives the field a width made for two-digit years; the field gets
@@ -161,7 +162,7 @@ void TMainForm::FormCreate()
 
     dePPStart->setDisplayFormat(dateFormat);
     dePPStart->resize(dateFieldWidth(*dePPStart), dePPStart->sizeHint().height());
-    dePPStart->setDayNumber(m_state.PayPeriodStart);
+    dePPStart->setDayNumber(m_state->PayPeriodStart);
     deWorkPeriodStart->setDisplayFormat(dateFormat);
     deWorkPeriodStart->resize(std::max(deWorkPeriodStart->width(), dateFieldWidth(*deWorkPeriodStart)),
                               deWorkPeriodStart->height());
@@ -178,21 +179,21 @@ void TMainForm::FormCreate()
 
     // The colour list is always Qt's own drop-down; there is no native picker to leave.
 
-    bAPlt->setTextColor(m_state.APltColor);
-    bBPlt->setTextColor(m_state.BPltColor);
-    bXPlt->setTextColor(m_state.XPltColor);
-    bLdTr->setTextColor(m_state.LdTrColor);
-    bBkGr->setTextColor(m_state.BkGrColor);
+    bAPlt->setTextColor(m_state->APltColor);
+    bBPlt->setTextColor(m_state->BPltColor);
+    bXPlt->setTextColor(m_state->XPltColor);
+    bLdTr->setTextColor(m_state->LdTrColor);
+    bBkGr->setTextColor(m_state->BkGrColor);
 
     lblAbout->setRawText(aboutText());
 
     setOuterSize(StartSize.width(), StartSize.height());
     tabCtrl->setCurrentWidget(tabCalendar);
 
-    m_state.CurrentDate = today;
+    m_state->CurrentDate = today;
     // End before any other move comes back here rather than to January 1901.
-    m_state.SavedDate = m_state.CurrentDate;
-    m_state.SetViewDate(m_state.CurrentDate);
+    m_state->SavedDate = m_state->CurrentDate;
+    m_state->SetViewDate(m_state->CurrentDate);
     RefreshAll(*this);
 }
 

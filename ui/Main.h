@@ -4,7 +4,6 @@
 #include "platform/Autostart.h"
 #include "platform/FileStore.h"
 #include "settings/LocaleDate.h"
-#include "ui/CalendarState.h"
 #include "ui/MainWidgets.h"
 
 #include <QLocale>
@@ -27,6 +26,8 @@ class QPrinter;
 class QSpinBox;
 
 namespace tenvik {
+
+struct CalendarState;
 
 namespace records {
 class EntryStore;
@@ -110,8 +111,8 @@ public:
     // What the window shows. The window's events change it and the refresh pass
     // (Main::RefreshAll) writes it into the widgets; a test or tool that changes it runs
     // that pass after.
-    CalendarState& state() { return m_state; }
-    const CalendarState& state() const { return m_state; }
+    CalendarState& state() { return *m_state; }
+    const CalendarState& state() const { return *m_state; }
 
     // The user's records, opened (or made) beside the settings file at their first need,
     // never at start-up. Null when they cannot be opened; the user has been told why.
@@ -266,7 +267,7 @@ private:
     void openDayEntries();
 
     StartupEnvironment m_environment;
-    CalendarState m_state;
+    std::unique_ptr<CalendarState> m_state;
     std::vector<QWidget*> m_paintOrder;
     // Said once the window shows, so that it is seen and heard.
     QString m_unreadableSettings;

@@ -1,6 +1,7 @@
 #include "ui/MainAccessibility.h"
 
 #include "core/MonthGrid.h"
+#include "ui/CalendarState.h"
 #include "ui/DayDescription.h"
 #include "ui/Main.h"
 #include "ui/MainUnit.h"

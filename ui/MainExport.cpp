@@ -13,6 +13,7 @@
 #include "translations/CalendarFile.h"
 #include "translations/EntryEventWords.h"
 #include "translations/EventWords.h"
+#include "ui/CalendarState.h"
 #include "ui/Main.h"
 #include "ui/MainUnit.h"
 #include "ui/widgets/CellGrid.h"
@@ -95,7 +96,7 @@ void TMainForm::gloCalContextMenu(const QPoint& position)
 
 void TMainForm::miExportCalendarClick()
 {
-    const DayNumber first = std::clamp(TodayDate(*m_state.TheClock), MinViewDate, MaxViewDate);
+    const DayNumber first = std::clamp(TodayDate(*m_state->TheClock), MinViewDate, MaxViewDate);
     const DayNumber last = CalendarFileEnd(first);
     const QString path = chooseSaveFile(tr("Export to Calendar"), suggestedPathFor(QStringLiteral("Tenvik.ics")),
                                         tr("Calendar files (*.ics)"));
@@ -123,7 +124,7 @@ void TMainForm::miExportCalendarClick()
 
 void TMainForm::miPrintYearClick()
 {
-    const int year = CalendarYear(m_state.CurrentDate);
+    const int year = CalendarYear(m_state->CurrentDate);
     const UserProfile profile = exportedProfile(*this);
     const QPageSize paper = PageSizeOf(UserPaper());
     QPrinter printer(QPrinter::HighResolution);
@@ -144,7 +145,7 @@ void TMainForm::miPrintYearClick()
             return;
         const QPageSize chosen = printer.pageLayout().pageSize();
         const QByteArray pdf =
-            YearSheetPdf(year, profile, m_state.LocaleFormats, chosen.isEquivalentTo(paper) ? paper : chosen);
+            YearSheetPdf(year, profile, m_state->LocaleFormats, chosen.isEquivalentTo(paper) ? paper : chosen);
         if (saveExport(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size()))))
             lblNotice->showMessage(tr("Year %1 saved to %2").arg(year).arg(fileNameOf(path)));
         return;
@@ -155,7 +156,7 @@ void TMainForm::miPrintYearClick()
         reportError(tr("Unable to print to %1").arg(printer.printerName()));
         return;
     }
-    PaintYearSheet(painter, QRectF(0, 0, printer.width(), printer.height()), year, profile, m_state.LocaleFormats);
+    PaintYearSheet(painter, QRectF(0, 0, printer.width(), printer.height()), year, profile, m_state->LocaleFormats);
     if (!painter.end()) {
         reportError(tr("Unable to print to %1").arg(printer.printerName()));
         return;

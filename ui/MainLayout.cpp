@@ -2,6 +2,7 @@
 // The refresh pass paints rectangles and texts in this order, so it matters.
 #include "bridge/QtText.h"
 #include "ui/AboutText.h"
+#include "ui/CalendarState.h"
 #include "ui/ColorButtonTags.h"
 #include "ui/Main.h"
 #include "ui/MainGeometry.h"
@@ -704,19 +705,19 @@ void TMainForm::bindHandlers()
     // The profile's widgets show the state and edit it: whatever sets them (the user, the
     // settings file at start-up) sets the state too.
     connect(cbPlt, &QComboBox::currentTextChanged, this,
-            [this](const QString& text) { m_state.group = text.toStdString(); });
+            [this](const QString& text) { m_state->group = text.toStdString(); });
     connect(edAgency, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_state.agencyText = text.toStdString(); });
-    connect(swPaydays, &QAbstractButton::toggled, this, [this](bool on) { m_state.showPaydays = on; });
-    connect(swDebitDays, &QAbstractButton::toggled, this, [this](bool on) { m_state.showDebitDays = on; });
-    connect(swPayPeriods, &QAbstractButton::toggled, this, [this](bool on) { m_state.showPayPeriods = on; });
-    connect(swEntryMarks, &QAbstractButton::toggled, this, [this](bool on) { m_state.showEntryMarks = on; });
-    m_state.group = cbPlt->currentText().toStdString();
-    m_state.agencyText = edAgency->text().toStdString();
-    m_state.showPaydays = swPaydays->isChecked();
-    m_state.showDebitDays = swDebitDays->isChecked();
-    m_state.showPayPeriods = swPayPeriods->isChecked();
-    m_state.showEntryMarks = swEntryMarks->isChecked();
+            [this](const QString& text) { m_state->agencyText = text.toStdString(); });
+    connect(swPaydays, &QAbstractButton::toggled, this, [this](bool on) { m_state->showPaydays = on; });
+    connect(swDebitDays, &QAbstractButton::toggled, this, [this](bool on) { m_state->showDebitDays = on; });
+    connect(swPayPeriods, &QAbstractButton::toggled, this, [this](bool on) { m_state->showPayPeriods = on; });
+    connect(swEntryMarks, &QAbstractButton::toggled, this, [this](bool on) { m_state->showEntryMarks = on; });
+    m_state->group = cbPlt->currentText().toStdString();
+    m_state->agencyText = edAgency->text().toStdString();
+    m_state->showPaydays = swPaydays->isChecked();
+    m_state->showDebitDays = swDebitDays->isChecked();
+    m_state->showPayPeriods = swPayPeriods->isChecked();
+    m_state->showEntryMarks = swEntryMarks->isChecked();
 
     connect(tabCtrl, &QTabWidget::currentChanged, this, &TMainForm::tabCtrlChange);
     connect(bPrev, &QToolButton::clicked, this, &TMainForm::bPrevClick);

@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "core/MonthGrid.h"
 #include "settings/LocaleDate.h"
+#include "ui/CalendarState.h"
 #include "ui/Main.h"
 #include "ui/MainUnit.h"
 #include "ui/widgets/ColorComboBox.h"
@@ -31,19 +32,19 @@ DayNumber stepMonths(DayNumber date, int months)
 
 void TMainForm::bNextClick()
 {
-    m_state.CurrentDate = stepMonths(m_state.CurrentDate, +1);
+    m_state->CurrentDate = stepMonths(m_state->CurrentDate, +1);
     updateView(*this);
 }
 
 void TMainForm::bPrevClick()
 {
-    m_state.CurrentDate = stepMonths(m_state.CurrentDate, -1);
+    m_state->CurrentDate = stepMonths(m_state->CurrentDate, -1);
     updateView(*this);
 }
 
 void TMainForm::bTodayClick()
 {
-    m_state.CurrentDate = TodayDate(*m_state.TheClock);
+    m_state->CurrentDate = TodayDate(*m_state->TheClock);
     updateView(*this);
 }
 
@@ -54,34 +55,34 @@ void TMainForm::FormKeyDown(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_PageUp:
-        m_state.CurrentDate = stepMonths(m_state.CurrentDate, -1);
-        m_state.SavedDate = m_state.CurrentDate;
+        m_state->CurrentDate = stepMonths(m_state->CurrentDate, -1);
+        m_state->SavedDate = m_state->CurrentDate;
         break;
     case Qt::Key_PageDown:
-        m_state.CurrentDate = stepMonths(m_state.CurrentDate, +1);
-        m_state.SavedDate = m_state.CurrentDate;
+        m_state->CurrentDate = stepMonths(m_state->CurrentDate, +1);
+        m_state->SavedDate = m_state->CurrentDate;
         break;
     case Qt::Key_End:
-        m_state.CurrentDate = m_state.SavedDate;
+        m_state->CurrentDate = m_state->SavedDate;
         break;
     case Qt::Key_Home:
-        m_state.CurrentDate = TodayDate(*m_state.TheClock);
+        m_state->CurrentDate = TodayDate(*m_state->TheClock);
         break;
     case Qt::Key_Left:
-        m_state.CurrentDate -= 1;
-        m_state.SavedDate = m_state.CurrentDate;
+        m_state->CurrentDate -= 1;
+        m_state->SavedDate = m_state->CurrentDate;
         break;
     case Qt::Key_Up:
-        m_state.CurrentDate -= 7;
-        m_state.SavedDate = m_state.CurrentDate;
+        m_state->CurrentDate -= 7;
+        m_state->SavedDate = m_state->CurrentDate;
         break;
     case Qt::Key_Right:
-        m_state.CurrentDate += 1;
-        m_state.SavedDate = m_state.CurrentDate;
+        m_state->CurrentDate += 1;
+        m_state->SavedDate = m_state->CurrentDate;
         break;
     case Qt::Key_Down:
-        m_state.CurrentDate += 7;
-        m_state.SavedDate = m_state.CurrentDate;
+        m_state->CurrentDate += 7;
+        m_state->SavedDate = m_state->CurrentDate;
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -111,8 +112,8 @@ void TMainForm::deDateClosePicker()
         deDate->setDayNumber(MinViewDate);
     if (deDate->dayNumber() > MaxViewDate)
         deDate->setDayNumber(MaxViewDate);
-    m_state.CurrentDate = deDate->dayNumber();
-    m_state.SavedDate = m_state.CurrentDate;
+    m_state->CurrentDate = deDate->dayNumber();
+    m_state->SavedDate = m_state->CurrentDate;
     // Disabled for a moment so that it gives up the keyboard focus.
     deDate->setEnabled(false);
     deDate->setEnabled(true);
@@ -137,8 +138,8 @@ void TMainForm::goToTypedDate()
         //: the calendar shows
         lblDateNotice->showMessage(tr("\u201C%1\u201D is no date from %2 to %3")
                                        .arg(deDate->text(),
-                                            FromStd(FormatShortDate(MinViewDate, m_state.LocaleFormats)),
-                                            FromStd(FormatShortDate(MaxViewDate, m_state.LocaleFormats))));
+                                            FromStd(FormatShortDate(MinViewDate, m_state->LocaleFormats)),
+                                            FromStd(FormatShortDate(MaxViewDate, m_state->LocaleFormats))));
         return;
     }
     lblDateNotice->hide();
@@ -151,13 +152,13 @@ void TMainForm::gR00Click(Rectangle* sender)
     const int cell = tagOf(*sender);
     if (cell < 0 || cell >= GridCellCount)
         return;
-    const DayNumber clicked = m_state.CellDates[static_cast<std::size_t>(cell)];
+    const DayNumber clicked = m_state->CellDates[static_cast<std::size_t>(cell)];
     // Within the 42 consecutive days the month number alone tells the shown month from
     // its neighbours; a day of a neighbouring month does nothing at all.
-    if (!SameMonthNumber(clicked, m_state.CurrentDate))
+    if (!SameMonthNumber(clicked, m_state->CurrentDate))
         return;
     sender->setFocus(Qt::MouseFocusReason);
-    m_state.CurrentDate = clicked;
+    m_state->CurrentDate = clicked;
     RefreshAll(*this); // same month, same grid
 }
 

@@ -7,6 +7,7 @@
 #include "pay/WorkPay.h"
 #include "records/DatabaseError.h"
 #include "records/RecordsFile.h"
+#include "ui/CalendarState.h"
 #include "ui/DayEntriesDialog.h"
 #include "ui/Main.h"
 #include "ui/MainUnit.h"
@@ -47,11 +48,11 @@ records::EntryStore* TMainForm::recordsStore()
 {
     if (m_records)
         return m_records.get();
-    const std::filesystem::path path = records::RecordsPathBeside(m_state.SettingsPath);
+    const std::filesystem::path path = records::RecordsPathBeside(m_state->SettingsPath);
     records::OpenedRecords opened;
     try {
         std::filesystem::create_directories(path.parent_path());
-        opened = records::OpenRecords(path, m_state.TheClock->LocalTime());
+        opened = records::OpenRecords(path, m_state->TheClock->LocalTime());
     } catch (const std::exception& error) {
         //: %1 the records file, %2 why it could not be opened
         reportError(tr("Your records in %1 could not be opened: %2").arg(nativePath(path), FromStd(error.what())));
@@ -75,7 +76,7 @@ records::EntryStore* TMainForm::recordsStore()
 
 bool TMainForm::chooseAfterSetAside(records::EntryStore& store, const records::OpenReport& report)
 {
-    const std::filesystem::path path = records::RecordsPathBeside(m_state.SettingsPath);
+    const std::filesystem::path path = records::RecordsPathBeside(m_state->SettingsPath);
     //: %1 the damaged file, %2 the name it was set aside under
     const QString damaged = tr("Your records file %1 was damaged and could not be read. It was kept, "
                                "untouched, as %2, and a new, empty records file was started.")
@@ -130,18 +131,18 @@ void TMainForm::readRecordsFromNowOn()
 
 void TMainForm::readShownEntries()
 {
-    m_state.ShownEntries.clear();
-    m_state.ShownPayStubs.clear();
+    m_state->ShownEntries.clear();
+    m_state->ShownPayStubs.clear();
     if (!m_records) {
         if (!m_readsRecords || m_recordsUnreadable)
             return;
         // A file another window makes later is found at the next refresh: asking costs
         // one look at the folder.
-        const std::filesystem::path path = records::RecordsPathBeside(m_state.SettingsPath);
+        const std::filesystem::path path = records::RecordsPathBeside(m_state->SettingsPath);
         std::error_code error;
         if (!std::filesystem::exists(path, error))
             return;
-        records::SoundRecords found = records::OpenRecordsIfSound(path, m_state.TheClock->LocalTime());
+        records::SoundRecords found = records::OpenRecordsIfSound(path, m_state->TheClock->LocalTime());
         sayBackupProblem(found.backupProblem);
         if (!found.store) {
             m_recordsUnreadable = true;
@@ -153,22 +154,22 @@ void TMainForm::readShownEntries()
         }
         m_records = std::move(found.store);
     }
-    const int first = static_cast<int>(WholeDay(m_state.CellDates.front()));
-    const int last = static_cast<int>(WholeDay(m_state.CellDates.back()));
+    const int first = static_cast<int>(WholeDay(m_state->CellDates.front()));
+    const int last = static_cast<int>(WholeDay(m_state->CellDates.back()));
     try {
-        m_state.ShownEntries = m_records->EntriesBetween(first, last);
+        m_state->ShownEntries = m_records->EntriesBetween(first, last);
         checkShownPayStubs(first, last);
     } catch (const std::exception&) {
         // The grid shows no marks; the day's entries say what is wrong when the user goes there.
-        m_state.ShownEntries.clear();
-        m_state.ShownPayStubs.clear();
+        m_state->ShownEntries.clear();
+        m_state->ShownPayStubs.clear();
     }
 }
 
 void TMainForm::checkShownPayStubs(int first, int last)
 {
     std::vector<int> paydays;
-    for (const records::Entry& entry : m_state.ShownEntries) {
+    for (const records::Entry& entry : m_state->ShownEntries) {
         if (entry.kind == records::EntryKind::PayStub)
             paydays.push_back(entry.day);
     }
@@ -176,11 +177,11 @@ void TMainForm::checkShownPayStubs(int first, int last)
     if (paydays.empty())
         return;
     const std::vector<records::Entry> reaching = m_records->EntriesBetween(first - PayLookBack, last);
-    const UserProfile profile = m_state.profile();
+    const UserProfile profile = m_state->profile();
     const records::Hours shiftLength = records::Hours::Whole(spnShiftHours->value());
     for (const int payday : paydays) {
-        if (const auto pay = PayOnPayday(payday, reaching, profile, shiftLength, m_state.workPay))
-            m_state.ShownPayStubs.emplace(payday, *pay);
+        if (const auto pay = PayOnPayday(payday, reaching, profile, shiftLength, m_state->workPay))
+            m_state->ShownPayStubs.emplace(payday, *pay);
     }
 }
 
@@ -190,9 +191,9 @@ void TMainForm::gR00DblClick(Rectangle* sender)
     if (cell < 0 || cell >= GridCellCount)
         return;
     // A day of a neighbouring month does nothing, as for a single click.
-    if (!SameMonthNumber(m_state.CellDates[static_cast<std::size_t>(cell)], m_state.CurrentDate))
+    if (!SameMonthNumber(m_state->CellDates[static_cast<std::size_t>(cell)], m_state->CurrentDate))
         return;
-    m_state.CurrentDate = m_state.CellDates[static_cast<std::size_t>(cell)];
+    m_state->CurrentDate = m_state->CellDates[static_cast<std::size_t>(cell)];
     openDayEntries();
 }
 
@@ -206,9 +207,9 @@ void TMainForm::openDayEntries()
     records::EntryStore* store = recordsStore();
     if (store == nullptr)
         return;
-    const int day = static_cast<int>(WholeDay(m_state.CurrentDate));
+    const int day = static_cast<int>(WholeDay(m_state->CurrentDate));
     const QString title =
-        environment().longDateLocale.toString(DayNumberToQDate(m_state.CurrentDate), QLocale::LongFormat);
+        environment().longDateLocale.toString(DayNumberToQDate(m_state->CurrentDate), QLocale::LongFormat);
     DayEntriesDialog dialog(*store, day, title, records::Hours::Whole(spnShiftHours->value()), this);
     if (m_environment.runDialog)
         m_environment.runDialog(dialog);
@@ -222,9 +223,9 @@ void TMainForm::miMyRecordsClick()
     records::EntryStore* store = recordsStore();
     if (store == nullptr)
         return;
-    RecordsSummaryDialog dialog(*store, windowProfile(*this), CalendarYear(m_state.CurrentDate),
-                                static_cast<int>(WholeDay(TodayDate(*m_state.TheClock))), spnShiftHours->value(),
-                                m_state.workPay, this);
+    RecordsSummaryDialog dialog(*store, windowProfile(*this), CalendarYear(m_state->CurrentDate),
+                                static_cast<int>(WholeDay(TodayDate(*m_state->TheClock))), spnShiftHours->value(),
+                                m_state->workPay, this);
     if (m_environment.runDialog)
         m_environment.runDialog(dialog);
     else

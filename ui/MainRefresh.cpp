@@ -6,6 +6,7 @@
 #include "core/DayMarks.h"
 #include "records/EntryMarks.h"
 #include "settings/LocaleDate.h"
+#include "ui/CalendarState.h"
 #include "ui/Main.h"
 #include "ui/MainAccessibility.h"
 #include "ui/MainGeometry.h"

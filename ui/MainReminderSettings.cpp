@@ -6,6 +6,7 @@
 #include "platform/SystemErrorText.h"
 #include "settings/Settings.h"
 #include "ui/AppIdentity.h"
+#include "ui/CalendarState.h"
 #include "ui/Main.h"
 #include "ui/widgets/ComboBox.h"
 #include "ui/widgets/Switch.h"
@@ -69,7 +70,7 @@ void TMainForm::showReminders()
 {
     // Each handler takes only a value that differs from the one in force, so the fields
     // given the state's values write nothing back.
-    const ReminderSettings& reminders = m_state.reminders;
+    const ReminderSettings& reminders = m_state->reminders;
     const ReminderOptions options = reminders.Options();
     swTray->setChecked(reminders.Tray());
     swStartWithDesktop->setChecked(reminders.StartWithDesktop());
@@ -87,7 +88,7 @@ void TMainForm::showReminders()
 
 void TMainForm::showReminderFields()
 {
-    const ReminderSettings& reminders = m_state.reminders;
+    const ReminderSettings& reminders = m_state->reminders;
     const ReminderOptions options = reminders.Options();
     swStartWithDesktop->setEnabled(reminders.Tray());
     // Leave and notes are told the evening before whatever the shifts do, and trades are
@@ -102,7 +103,7 @@ void TMainForm::showReminderFields()
 
 void TMainForm::swTrayChange(std::optional<bool> ReminderSettings::*value, bool on)
 {
-    std::optional<bool>& setting = m_state.reminders.*value;
+    std::optional<bool>& setting = m_state->reminders.*value;
     choose(setting, on, setting.value_or(false));
     showReminderFields();
 }
@@ -110,25 +111,25 @@ void TMainForm::swTrayChange(std::optional<bool> ReminderSettings::*value, bool 
 void TMainForm::cbRemindShiftsChange()
 {
     const auto mode = static_cast<ShiftReminderMode>(cbRemindShifts->currentData().toInt());
-    choose(m_state.reminders.shifts, mode, m_state.reminders.Options().shifts);
+    choose(m_state->reminders.shifts, mode, m_state->reminders.Options().shifts);
     showReminderFields();
 }
 
 void TMainForm::teShiftReminderTimeChange()
 {
-    choose(m_state.reminders.shiftReminderTime, timeOfDayOf(teShiftReminderTime->time()),
-           m_state.reminders.Options().shiftReminderTime);
+    choose(m_state->reminders.shiftReminderTime, timeOfDayOf(teShiftReminderTime->time()),
+           m_state->reminders.Options().shiftReminderTime);
 }
 
 void TMainForm::teShiftStartChange()
 {
-    choose(m_state.reminders.shiftStart, timeOfDayOf(teShiftStart->time()), m_state.reminders.Options().shiftStart);
+    choose(m_state->reminders.shiftStart, timeOfDayOf(teShiftStart->time()), m_state->reminders.Options().shiftStart);
 }
 
 void TMainForm::sbShiftReminderHoursChange()
 {
-    choose(m_state.reminders.shiftReminderHours, sbShiftReminderHours->value(),
-           m_state.reminders.Options().shiftReminderHours);
+    choose(m_state->reminders.shiftReminderHours, sbShiftReminderHours->value(),
+           m_state->reminders.Options().shiftReminderHours);
 }
 
 QString TMainForm::applyAutostart() const
@@ -137,7 +138,7 @@ QString TMainForm::applyAutostart() const
         return {};
     const Autostart autostart({ApplicationName, DesktopFileId}, *m_environment.autostart);
     // It starts in the tray, so without the tray there is nothing to start.
-    const ReminderSettings& reminders = m_state.reminders;
+    const ReminderSettings& reminders = m_state->reminders;
     const std::optional<AutostartProblem> problem = reminders.Tray() && reminders.StartWithDesktop()
         ? autostart.Enable({FilePathOf(QCoreApplication::applicationFilePath()), {StartInTrayOption}})
         : autostart.Disable();

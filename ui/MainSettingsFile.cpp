@@ -7,6 +7,7 @@
 #include "settings/IniFile.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFolder.h"
+#include "ui/CalendarState.h"
 #include "ui/Main.h"
 #include "ui/widgets/ComboBox.h"
 #include "ui/widgets/DateEdit.h"
@@ -27,21 +28,21 @@ using namespace Main;
 
 SettingsRecord TMainForm::readSettingsFile()
 {
-    m_state.SettingsPath = FindSettingsPath(m_environment.configBase);
-    const IniFile ini(m_state.SettingsPath, *m_environment.fileStore);
-    const SettingsRecord stored = ReadSettings(ini, m_state.LocaleFormats);
-    m_state.AgencyName = stored.agency;
+    m_state->SettingsPath = FindSettingsPath(m_environment.configBase);
+    const IniFile ini(m_state->SettingsPath, *m_environment.fileStore);
+    const SettingsRecord stored = ReadSettings(ini, m_state->LocaleFormats);
+    m_state->AgencyName = stored.agency;
     // The assignment is selected in cbPlt later in start-up, once the title can show it.
     swPaydays->setChecked(stored.showPaydays);
     swDebitDays->setChecked(stored.showDebit);
     swPayPeriods->setChecked(stored.showPayPeriods);
     swEntryMarks->setChecked(stored.showEntryMarks);
     spnShiftHours->setValue(stored.shiftHours);
-    m_state.PayPeriodStart = stored.payPeriodStart;
-    m_state.workPay = stored.workPay; // into its fields once the date fields have their format
-    m_state.reminders = stored.reminders;
+    m_state->PayPeriodStart = stored.payPeriodStart;
+    m_state->workPay = stored.workPay; // into its fields once the date fields have their format
+    m_state->reminders = stored.reminders;
     for (const ColorRoleInfo& info : ColorRoles)
-        m_state.roleColor(info.role) = stored.Color(info.role);
+        m_state->roleColor(info.role) = stored.Color(info.role);
     m_unreadableSettings = unreadableSettingsText(stored.unreadable);
     return stored;
 }
@@ -105,24 +106,24 @@ void TMainForm::writeSettingsFile()
     // An agency left as the field was given it stays the bytes the file holds, which
     // need not be UTF-8; only an edited one is taken from the field.
     const QString agency = edAgency->text();
-    values.agency = agency == m_state.AgencyShown ? m_state.AgencyName : agency.toStdString();
+    values.agency = agency == m_state->AgencyShown ? m_state->AgencyName : agency.toStdString();
     values.assignment = cbPlt->currentText().toStdString();
     values.showPaydays = swPaydays->isChecked();
     values.showDebit = swDebitDays->isChecked();
     values.showPayPeriods = swPayPeriods->isChecked();
-    values.payPeriodStart = m_state.PayPeriodStart;
+    values.payPeriodStart = m_state->PayPeriodStart;
     values.showEntryMarks = swEntryMarks->isChecked();
     values.shiftHours = spnShiftHours->value();
-    values.workPay = m_state.workPay;
-    values.reminders = m_state.reminders;
+    values.workPay = m_state->workPay;
+    values.reminders = m_state->reminders;
     for (const ColorRoleInfo& info : ColorRoles)
-        values.Color(info.role) = m_state.roleColor(info.role);
+        values.Color(info.role) = m_state->roleColor(info.role);
 
-    IniFile ini(m_state.SettingsPath, *m_environment.fileStore);
+    IniFile ini(m_state->SettingsPath, *m_environment.fileStore);
     // AgencyName follows the file: an agency typed back after another was saved is
     // written again.
-    WriteSettings(ini, values, m_state.AgencyName);
-    m_state.AgencyShown = agency;
+    WriteSettings(ini, values, m_state->AgencyName);
+    m_state->AgencyShown = agency;
 }
 
 } // namespace tenvik

@@ -3,6 +3,7 @@
 #include "bridge/QtText.h"
 #include "records/WorkPeriods.h"
 #include "settings/IniFile.h"
+#include "ui/CalendarState.h"
 #include "ui/ColorButtonTags.h"
 #include "ui/Main.h"
 #include "ui/MainUnit.h"
@@ -92,11 +93,11 @@ void TMainForm::bAPltClick(StateColorButton* sender)
     const int tag = tagOf(*sender);
     setTag(*ccbColor, tag);
     if (const auto role = colorRoleForTag(tag)) {
-        ccbColor->setColor(m_state.roleColor(*role));
+        ccbColor->setColor(m_state->roleColor(*role));
         // A colour the list lacks (one written into the file by hand) leaves nothing
         // selected rather than the entry last chosen for another role, so closing the
         // list without a choice keeps it.
-        if (ccbColor->color() != m_state.roleColor(*role))
+        if (ccbColor->color() != m_state->roleColor(*role))
             ccbColor->setCurrentIndex(-1);
     }
     if (!dePPStart->isHidden())
@@ -118,7 +119,7 @@ void TMainForm::ccbColorClosePopup()
     const int tag = tagOf(*ccbColor);
     const auto role = colorRoleForTag(tag);
     if (chosen != colors::Null && role) {
-        m_state.roleColor(*role) = chosen;
+        m_state->roleColor(*role) = chosen;
         for (StateColorButton* button : {bAPlt, bBPlt, bXPlt, bLdTr, bBkGr}) {
             if (tagOf(*button) == tag)
                 button->setTextColor(chosen);
@@ -133,15 +134,15 @@ void TMainForm::dePPStartOpenPicker()
 {
     ccbColor->hide();
     // The picker always starts from the date in force, not from one typed beforehand.
-    dePPStart->setDayNumber(m_state.PayPeriodStart);
+    dePPStart->setDayNumber(m_state->PayPeriodStart);
 }
 
 void TMainForm::dePPStartClosePicker()
 {
-    m_state.PayPeriodStart = dePPStart->dayNumber();
+    m_state->PayPeriodStart = dePPStart->dayNumber();
     // A work period without a start of its own starts with a pay period.
-    if (!m_state.workPay.periodStart)
-        deWorkPeriodStart->setDayNumber(m_state.PayPeriodStart);
+    if (!m_state->workPay.periodStart)
+        deWorkPeriodStart->setDayNumber(m_state->PayPeriodStart);
 }
 
 void TMainForm::cbPltClosePopup()
@@ -183,7 +184,7 @@ void TMainForm::bSaveClick()
 {
     // The pay-period start is taken from its picker before the write, so the file holds
     // the date the calendar shows, also one typed into the picker without opening it.
-    m_state.PayPeriodStart = dePPStart->dayNumber();
+    m_state->PayPeriodStart = dePPStart->dayNumber();
     // The same for a text field of the pay that still has the focus.
     takeWorkPayTexts();
 
@@ -214,9 +215,9 @@ void TMainForm::showWorkPay()
     const QSignalBlocker blockDays(cbWorkPeriodDays);
     const QSignalBlocker blockStart(deWorkPeriodStart);
     const QSignalBlocker blockPremium(cbOvertimePremium);
-    const WorkPaySettings& pay = m_state.workPay;
+    const WorkPaySettings& pay = m_state->workPay;
     cbWorkPeriodDays->setCurrentIndex(std::max(0, cbWorkPeriodDays->findData(pay.PeriodDays())));
-    deWorkPeriodStart->setDayNumber(pay.PeriodStart(m_state.PayPeriodStart));
+    deWorkPeriodStart->setDayNumber(pay.PeriodStart(m_state->PayPeriodStart));
     edOvertimeThreshold->setText(hundredthsText(pay.thresholdHundredths));
     edHourlyRate->setText(moneyText(pay.hourlyRate));
     cbOvertimePremium->setCurrentIndex(cbOvertimePremium->findData(static_cast<int>(pay.Premium())));
@@ -227,7 +228,7 @@ void TMainForm::showWorkPay()
 
 void TMainForm::showWorkPeriodFields()
 {
-    const WorkPaySettings& pay = m_state.workPay;
+    const WorkPaySettings& pay = m_state->workPay;
     for (QWidget* field : {static_cast<QWidget*>(deWorkPeriodStart), static_cast<QWidget*>(edOvertimeThreshold),
                            static_cast<QWidget*>(cbOvertimePremium)})
         field->setEnabled(pay.PeriodsOn());
@@ -239,13 +240,13 @@ void TMainForm::showWorkPeriodFields()
 void TMainForm::cbWorkPeriodDaysChange()
 {
     const int days = cbWorkPeriodDays->currentData().toInt();
-    const bool wasOn = m_state.workPay.PeriodsOn();
+    const bool wasOn = m_state->workPay.PeriodsOn();
     // Left unset while off and never chosen, so a Save keeps the file as it was.
-    if (days != m_state.workPay.PeriodDays())
-        m_state.workPay.periodDays = days;
+    if (days != m_state->workPay.PeriodDays())
+        m_state->workPay.periodDays = days;
     showWorkPeriodFields();
     // The cells' smaller label size makes room for "PP26 WP" only while work periods are on.
-    if (m_state.workPay.PeriodsOn() != wasOn)
+    if (m_state->workPay.PeriodsOn() != wasOn)
         FormResize();
     else
         updateView(*this);
@@ -256,43 +257,43 @@ void TMainForm::deWorkPeriodStartChange()
     // Without a start of its own a work period starts with a pay period; only a day the
     // user chooses apart from that becomes the period's own.
     const DayNumber day = deWorkPeriodStart->dayNumber();
-    if (!SameDay(day, m_state.workPay.PeriodStart(m_state.PayPeriodStart)))
-        m_state.workPay.periodStart = day;
+    if (!SameDay(day, m_state->workPay.PeriodStart(m_state->PayPeriodStart)))
+        m_state->workPay.periodStart = day;
     updateView(*this);
 }
 
 void TMainForm::edOvertimeThresholdExit()
 {
     //: %1 the text of the field
-    takeField(*edOvertimeThreshold, m_state.workPay.thresholdHundredths, ParseOvertimeThreshold, *lblNotice,
+    takeField(*edOvertimeThreshold, m_state->workPay.thresholdHundredths, ParseOvertimeThreshold, *lblNotice,
               tr("\u201C%1\u201D is no number of hours up to 672"));
 }
 
 void TMainForm::edHourlyRateExit()
 {
     //: %1 the text of the field
-    takeField(*edHourlyRate, m_state.workPay.hourlyRate, ParseMoney, *lblNotice,
+    takeField(*edHourlyRate, m_state->workPay.hourlyRate, ParseMoney, *lblNotice,
               tr("\u201C%1\u201D is no amount such as 34.50"));
 }
 
 void TMainForm::cbOvertimePremiumChange()
 {
     const auto premium = static_cast<OvertimePremium>(cbOvertimePremium->currentData().toInt());
-    if (premium != m_state.workPay.Premium())
-        m_state.workPay.premium = premium;
+    if (premium != m_state->workPay.Premium())
+        m_state->workPay.premium = premium;
 }
 
 void TMainForm::edExtraMultiplierExit()
 {
     //: %1 the text of the field
-    takeField(*edExtraMultiplier, m_state.workPay.extraPayMultiplier, ParseExtraPayMultiplier, *lblNotice,
+    takeField(*edExtraMultiplier, m_state->workPay.extraPayMultiplier, ParseExtraPayMultiplier, *lblNotice,
               tr("\u201C%1\u201D is no multiplier from 0 to 10, such as 1.5"));
 }
 
 void TMainForm::edBaseGrossExit()
 {
     //: %1 the text of the field
-    takeField(*edBaseGross, m_state.workPay.baseGross, ParseMoney, *lblNotice,
+    takeField(*edBaseGross, m_state->workPay.baseGross, ParseMoney, *lblNotice,
               tr("\u201C%1\u201D is no amount such as 34.50"));
 }
 

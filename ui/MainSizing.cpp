@@ -3,6 +3,7 @@
 // the bars and cells. A font never grows past the size at which the widest text its
 // widget can show still fits there: in a tall narrow window the cells are tall but not
 // wide, and the bars are high while the buttons at their ends take the same width.
+#include "ui/CalendarState.h"
 #include "ui/Main.h"
 #include "ui/MainGeometry.h"
 #include "ui/MainUnit.h"
@@ -343,12 +344,12 @@ void TMainForm::setMinimumWindowSize()
     // leave the status line no room at the size the lowest window gives it.
     const int height = std::max({heightKeeping(*bToday, FooterShare), heightKeeping(*deDate, FooterShare),
                                  heightKeeping(*bPrev, MonthBarShare), heightKeeping(*bNext, MonthBarShare)});
-    const qreal statusRoom = widestWidthAt(toSingle(0.25L * height * FooterShare), *lblStatus, m_state.StatusFontSize,
+    const qreal statusRoom = widestWidthAt(toSingle(0.25L * height * FooterShare), *lblStatus, m_state->StatusFontSize,
                                            candidateTexts(*this).statusLines);
-    const qreal monthRoom = widestWidthAt(toSingle(0.5L * height * MonthBarShare), *lblMonthName, m_state.MonthFontSize,
-                                          candidateTexts(*this).monthTitles);
+    const qreal monthRoom = widestWidthAt(toSingle(0.5L * height * MonthBarShare), *lblMonthName,
+                                          m_state->MonthFontSize, candidateTexts(*this).monthTitles);
     const qreal titleRoom =
-        widestWidthAt(toSingle(0.4L * height * TitleBarShare), *lblToolbar2, m_state.TitleFontSize, titleTexts());
+        widestWidthAt(toSingle(0.4L * height * TitleBarShare), *lblToolbar2, m_state->TitleFontSize, titleTexts());
     // Nor may the page tabs be cut short, nor the About page's links, with a scroll bar
     // beside them when the page scrolls; in a longer language both need more room.
     const int tabsRoom = tabCtrl->tabBar()->sizeHint().width();

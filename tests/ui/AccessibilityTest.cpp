@@ -299,7 +299,7 @@ TEST_F(AccessibilityTest, ClickedDayIsAnnounced)
     AccessibleNotices().clear();
     const std::size_t dec12 = static_cast<std::size_t>(CellOf(Day(2026, 12, 12)));
     QTest::mouseClick(ui.gR[dec12], Qt::LeftButton);
-    ASSERT_EQ(state().CurrentDate, Day(2026, 12, 12));
+    ASSERT_EQ(probe().CurrentDate(), Day(2026, 12, 12));
     ASSERT_FALSE(FocusedCells().empty());
     EXPECT_EQ(FocusedCells().back(), ui.gR[dec12]);
     EXPECT_EQ(Interface(ui.gloCal)->focusChild()->object(), ui.gR[dec12]);

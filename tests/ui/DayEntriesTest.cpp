@@ -81,7 +81,7 @@ TEST_F(DayEntriesTest, EveryWayInOpensTheSelectedDaysEntriesAndTheRecordsOnlyThe
     EXPECT_FALSE(fs::exists(recordsPath()));
 
     QTest::mouseDClick(ui.gR[static_cast<std::size_t>(CellOf(Day(2026, 12, 16)))], Qt::LeftButton);
-    EXPECT_EQ(state().CurrentDate, Day(2026, 12, 16));
+    EXPECT_EQ(probe().CurrentDate(), Day(2026, 12, 16));
     EXPECT_TRUE(fs::exists(recordsPath()));
 
     QTest::keyClick(ui.gloCal, Qt::Key_Right);

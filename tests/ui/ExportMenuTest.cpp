@@ -119,15 +119,15 @@ TEST_F(ExportMenuWindowTest, RightClickOnTheGridOpensTheMenuAndChangesNothing)
     const MainWidgets ui = findWidgets(w);
     GoTo(Day(2026, 12, 16));
     const std::vector<TAlphaColor> fills = CellFills(w);
-    const DayNumber saved = state().SavedDate;
+    const DayNumber saved = probe().SavedDate();
 
     // A day of the month, a leading day and a cell that takes no clicks.
     for (int cell : {0, 11, 20, 40}) {
         SCOPED_TRACE(cell);
         RightClick(w, *ui.gR[static_cast<std::size_t>(cell)]);
         ASSERT_TRUE(ui.pmCalendar->isVisible());
-        EXPECT_EQ(state().CurrentDate, Day(2026, 12, 16));
-        EXPECT_EQ(state().SavedDate, saved);
+        EXPECT_EQ(probe().CurrentDate(), Day(2026, 12, 16));
+        EXPECT_EQ(probe().SavedDate(), saved);
         EXPECT_EQ(CellFills(w), fills);
         EXPECT_EQ(ui.tabCtrl->currentWidget(), ui.tabCalendar);
         ui.pmCalendar->hide();
@@ -192,13 +192,13 @@ TEST_F(ExportMenuWindowTest, ExportToCalendarAgreesWithTheGridForEveryDay)
     const DayNumber last = Today + 365;
     for (DayNumber month = FirstOfMonth(first); month <= last; month = MonthStep(month, 1)) {
         GoTo(month);
-        for (std::size_t cell = 0; cell < state().CellDates.size(); ++cell) {
-            const DayNumber day = state().CellDates[cell];
+        for (std::size_t cell = 0; cell < probe().CellDates().size(); ++cell) {
+            const DayNumber day = probe().CellDates()[cell];
             if (day < first || day > last || !SameMonthNumber(day, month))
                 continue;
             // The selected day shows its code as the fill, every other one as the number's colour.
             const TAlphaColor code =
-                SameDay(day, state().CurrentDate) ? ui.gR[cell]->fillColor() : ui.gT[cell]->color();
+                SameDay(day, probe().CurrentDate()) ? ui.gR[cell]->fillColor() : ui.gT[cell]->color();
             const std::string date = BasicDate(day);
             if (code == colors::Red) // the A platoon: group A2 is on duty
                 fromGrid[{date, "duty"}] = "On duty - A2";
@@ -268,10 +268,10 @@ TEST_F(ExportMenuWindowTest, PrintYearOffersThePrintDialogAndSavesThePdfTenvikEx
     UserProfile profile;
     profile.agency = "Velmora Fire";
     profile.group = "B5";
-    profile.payPeriodStart = state().PayPeriodStart;
+    profile.payPeriodStart = probe().PayPeriodStart();
     const QByteArray expected = YearSheetPdf(2027, profile, m_locale, PageSizeOf(UserPaper()));
     EXPECT_EQ(Timeless(pdf), Timeless(expected.toStdString()));
-    EXPECT_EQ(state().CurrentDate, Day(2027, 3, 5));
+    EXPECT_EQ(probe().CurrentDate(), Day(2027, 3, 5));
 }
 
 TEST_F(ExportMenuWindowTest, ExportsSayWhenTheyAreDoneAndTheNoticeGoesByItself)

@@ -120,7 +120,7 @@ TEST_F(GridEntryMarksTest, AMarkComesWithAnEntryAndGoesWithIt)
     EXPECT_EQ(cell.markColor(), ContrastColor(cell.fillColor()));
     EXPECT_TRUE(cell.marksBlock().has_value());
     GoTo(Day(2026, 12, 3));
-    EXPECT_EQ(cell.markColor(), ContrastColor(state().BkGrColor));
+    EXPECT_EQ(cell.markColor(), ContrastColor(probe().BkGrColor()));
 
     // Another day's entries leave this one's marks alone.
     GoTo(day);
@@ -160,7 +160,7 @@ TEST_F(GridEntryMarksTest, ADayWithoutEntriesIsDrawnAsWithoutRecords)
     const std::vector<QImage> after = Cells(w);
     for (std::size_t i = 0; i < after.size(); ++i) {
         SCOPED_TRACE(ui.gR[i]->objectName().toStdString());
-        const bool hasMarks = std::find(marked.begin(), marked.end(), state().CellDates[i]) != marked.end()
+        const bool hasMarks = std::find(marked.begin(), marked.end(), probe().CellDates()[i]) != marked.end()
             && i <= static_cast<std::size_t>(LastDayCell);
         EXPECT_EQ(ui.gR[i]->marks().Any(), hasMarks);
         if (hasMarks)
@@ -236,7 +236,7 @@ TEST_F(GridEntryMarksTest, ADaysDescriptionSaysItsEntriesWithTheMarksOnOrOff)
 
 // 18 December 2026 is a payday; with a base gross of 3000 and no extra hours its paycheck
 // should hold 3000.00. A stub more than a cent away is crossed on the grid and said.
-TEST_F(EntryMarksTest, APayStubThatDiffersIsCrossedOnItsPaydayAndSaid)
+TEST_F(GridEntryMarksTest, APayStubThatDiffersIsCrossedOnItsPaydayAndSaid)
 {
     const DayNumber payday = Day(2026, 12, 18);
     Entry stub;

@@ -52,7 +52,7 @@ TEST_F(HelpAboutWindowTest, EachLinkHandsOverItsOneAddressAndChangesNothing)
     TMainForm& w = open();
     const MainWidgets ui = findWidgets(w);
     ui.tabCtrl->setCurrentWidget(ui.tabAbout);
-    const DayNumber shown = state().CurrentDate;
+    const DayNumber shown = probe().CurrentDate();
     const std::pair<StateColorButton*, const char*> links[] = {
         {ui.sbHelp1, "http://tenvik.example.org/win-issues.htm"},
         {ui.sbHelp2, "mailto:support@tenvik.example.org?subject=Support%20Request"},
@@ -63,7 +63,7 @@ TEST_F(HelpAboutWindowTest, EachLinkHandsOverItsOneAddressAndChangesNothing)
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_EQ(m_links.opened, std::vector<QString>{QString::fromLatin1(url)});
         EXPECT_EQ(ui.tabCtrl->currentWidget(), ui.tabAbout);
-        EXPECT_EQ(state().CurrentDate, shown);
+        EXPECT_EQ(probe().CurrentDate(), shown);
     }
     EXPECT_EQ(ui.sbHelp1->text(), QStringLiteral("tenvik.example.org/issues.htm"));
     EXPECT_EQ(ui.sbHelp2->text(), QStringLiteral("email: support@tenvik.example.org"));

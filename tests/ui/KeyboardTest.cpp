@@ -45,15 +45,15 @@ TEST_F(WindowTest, ADateTypedIntoTheFooterFieldIsGoneToOnEnterOrOnLeavingTheFiel
 
     TypeYear(*ui.deDate, QStringLiteral("2031"));
     QTest::keyClick(ui.deDate, Qt::Key_Return);
-    EXPECT_EQ(state().CurrentDate, Day(2031, 12, 10));
-    EXPECT_EQ(state().SavedDate, Day(2031, 12, 10));
+    EXPECT_EQ(probe().CurrentDate(), Day(2031, 12, 10));
+    EXPECT_EQ(probe().SavedDate(), Day(2031, 12, 10));
     EXPECT_EQ(ui.lblMonthName->rawText(), QStringLiteral("Dec 2031"));
     EXPECT_TRUE(ui.gloCal->hasFocus()); // as after the picker
 
     TypeYear(*ui.deDate, QStringLiteral("2032"));
     QTest::keyClick(ui.deDate, Qt::Key_Tab);
-    EXPECT_EQ(state().CurrentDate, Day(2032, 12, 10));
-    EXPECT_EQ(state().SavedDate, Day(2032, 12, 10));
+    EXPECT_EQ(probe().CurrentDate(), Day(2032, 12, 10));
+    EXPECT_EQ(probe().SavedDate(), Day(2032, 12, 10));
     EXPECT_TRUE(ui.gloCal->hasFocus());
     EXPECT_FALSE(ui.lblDateNotice->isVisible());
 }
@@ -73,8 +73,8 @@ TEST_F(WindowTest, ATypedTextThatIsNoDateInRangeIsSaidToBeNoneAndStays)
         TypeYear(*ui.deDate, QStringLiteral("1850"));
         QTest::keyClick(ui.deDate, key);
         EXPECT_EQ(text->text(), QStringLiteral("12/10/1850"));
-        EXPECT_EQ(state().CurrentDate, Day(2027, 3, 1));
-        EXPECT_EQ(state().SavedDate, Today);
+        EXPECT_EQ(probe().CurrentDate(), Day(2027, 3, 1));
+        EXPECT_EQ(probe().SavedDate(), Today);
         EXPECT_TRUE(ui.lblDateNotice->isVisible());
         EXPECT_TRUE(ui.lblDateNotice->text().contains(QStringLiteral("12/10/1850")));
         EXPECT_TRUE(ui.lblDateNotice->text().contains(QStringLiteral("1/1/1901")));
@@ -90,7 +90,7 @@ TEST_F(WindowTest, ATypedTextThatIsNoDateInRangeIsSaidToBeNoneAndStays)
     ASSERT_EQ(text->text(), QStringLiteral("12/10/"));
     QTest::keyClick(ui.deDate, Qt::Key_Return);
     EXPECT_EQ(text->text(), QStringLiteral("12/10/"));
-    EXPECT_EQ(state().CurrentDate, Day(2027, 3, 1));
+    EXPECT_EQ(probe().CurrentDate(), Day(2027, 3, 1));
     EXPECT_TRUE(ui.lblDateNotice->text().contains(QStringLiteral("12/10/")));
     const QRect notice(ui.lblDateNotice->mapTo(&w, QPoint(0, 0)), ui.lblDateNotice->size());
     const QRect field(ui.deDate->mapTo(&w, QPoint(0, 0)), ui.deDate->size());
@@ -117,7 +117,7 @@ TEST_F(WindowTest, ThePayPeriodStartIsReachedByTabAndShownFromTheKeyboard)
 
     TypeYear(*ui.dePPStart, QStringLiteral("2021"));
     QTest::mouseClick(ui.bSave, Qt::LeftButton);
-    EXPECT_EQ(state().PayPeriodStart, Day(2021, 12, 20));
+    EXPECT_EQ(probe().PayPeriodStart(), Day(2021, 12, 20));
 }
 
 TEST_F(WindowTest, CtrlTabSwitchesPagesBothWaysAndWrapsWhateverHasTheFocus)
@@ -138,7 +138,7 @@ TEST_F(WindowTest, CtrlTabSwitchesPagesBothWaysAndWrapsWhateverHasTheFocus)
         Press(w, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(ui.tabCtrl->currentWidget(), page);
     }
-    EXPECT_EQ(state().CurrentDate, Today);
+    EXPECT_EQ(probe().CurrentDate(), Today);
 }
 
 TEST_F(WindowTest, ThePagesThatScrollTakeTheScrollKeysAndLeaveTheCalendarWhereItIs)
@@ -175,8 +175,8 @@ TEST_F(WindowTest, ThePagesThatScrollTakeTheScrollKeysAndLeaveTheCalendarWhereIt
             EXPECT_EQ(bar.value(), step.value);
         }
     }
-    EXPECT_EQ(state().CurrentDate, Today);
-    EXPECT_EQ(state().SavedDate, Today);
+    EXPECT_EQ(probe().CurrentDate(), Today);
+    EXPECT_EQ(probe().SavedDate(), Today);
 
     // A focused control does with its keys what it always does.
     ui.tabCtrl->setCurrentWidget(ui.tabSettings);

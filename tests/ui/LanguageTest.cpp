@@ -92,7 +92,7 @@ TEST_F(LanguageTest, PagesLabelsAndSpokenDaysAreInTheUsersLanguage)
 
         // The rotation's week starts on Sunday in every language, Monday-first ones too.
         EXPECT_EQ(ui.lblDOW[0]->text(), locale.dayName(Qt::Sunday, QLocale::ShortFormat));
-        EXPECT_EQ(WeekdayIndex(state().CellDates[0]), 1);
+        EXPECT_EQ(WeekdayIndex(probe().CellDates()[0]), 1);
         TearDown();
     }
 }

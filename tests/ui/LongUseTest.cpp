@@ -132,7 +132,7 @@ TEST_F(WindowTest, TenThousandStepsAndPageChangesKeepTheHeapAndStayQuiet)
             QApplication::processEvents();
     }
 
-    EXPECT_EQ(state().CurrentDate, Today); // every round came back
+    EXPECT_EQ(probe().CurrentDate(), Today); // every round came back
     EXPECT_EQ(ui.tabCtrl->currentWidget(), ui.tabCalendar);
     EXPECT_TRUE(ui.gloCal->hasFocus());
     EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.text();

@@ -68,17 +68,18 @@ TEST_F(WindowTest, MonthStepsKeepTheDayWhereTheMonthAllowsAndStopAtTheEnds)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GoTo(c.from);
-        state().SavedDate = 0;
+        setup().setSavedDate(0);
         for (int i = 0; i < c.times; ++i)
             Do(w, c.move);
-        EXPECT_EQ(state().CurrentDate, c.to);
-        EXPECT_EQ(state().SavedDate, c.saved);
+        EXPECT_EQ(probe().CurrentDate(), c.to);
+        EXPECT_EQ(probe().SavedDate(), c.saved);
         // The grid shows the day, and only its cell is filled as the selection.
-        const int cell = CellOf(state().CurrentDate);
+        const int cell = CellOf(probe().CurrentDate());
         ASSERT_GE(cell, 0);
-        EXPECT_EQ(ui.gT[static_cast<std::size_t>(cell)]->text(), QString::number(CalendarDay(state().CurrentDate)));
+        EXPECT_EQ(ui.gT[static_cast<std::size_t>(cell)]->text(), QString::number(CalendarDay(probe().CurrentDate())));
         for (std::size_t i = 0; i < ui.gR.size(); ++i)
-            EXPECT_EQ(ui.gR[i]->fillColor() != state().BkGrColor, i == static_cast<std::size_t>(cell)) << "cell " << i;
+            EXPECT_EQ(ui.gR[i]->fillColor() != probe().BkGrColor(), i == static_cast<std::size_t>(cell))
+                << "cell " << i;
         EXPECT_EQ(ui.tabCtrl->currentWidget(), ui.tabCalendar);
     }
 }
@@ -93,15 +94,15 @@ TEST_F(WindowTest, TwoWindowsInOneProcessKeepTheirOwnState)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(second.get()));
 
     QTest::mouseClick(findWidgets(*second).bNext, Qt::LeftButton);
-    EXPECT_EQ(second->state().CurrentDate, Day(2027, 1, 10));
-    EXPECT_EQ(first.state().CurrentDate, Today);
+    EXPECT_EQ(WindowProbe(*second).CurrentDate(), Day(2027, 1, 10));
+    EXPECT_EQ(WindowProbe(first).CurrentDate(), Today);
     EXPECT_EQ(CellOf(Today), 11);
     EXPECT_EQ(findWidgets(first).lblMonthName->rawText(), QStringLiteral("December"));
 
     second.reset();
     const MainWidgets ui = findWidgets(first);
     QTest::mouseClick(ui.bPrev, Qt::LeftButton);
-    EXPECT_EQ(first.state().CurrentDate, Day(2026, 11, 10));
+    EXPECT_EQ(WindowProbe(first).CurrentDate(), Day(2026, 11, 10));
     EXPECT_EQ(ui.lblMonthName->rawText(), QStringLiteral("November"));
     EXPECT_TRUE(ui.lblStatus->rawText().startsWith(QStringLiteral("11/10/2026\r")));
 }
@@ -130,16 +131,16 @@ TEST_F(WindowTest, DayKeysHomeEndAndClicksKeepTheirOwnReturnPoint)
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
         QTest::keyClick(ui.gloCal, s.key, s.modifiers);
-        EXPECT_EQ(state().CurrentDate, s.current);
-        EXPECT_EQ(state().SavedDate, s.saved);
+        EXPECT_EQ(probe().CurrentDate(), s.current);
+        EXPECT_EQ(probe().SavedDate(), s.saved);
     }
 
     // A click selects a day of the shown month; End still returns to the keyboard's place.
     QTest::mouseClick(ui.gR[static_cast<std::size_t>(CellOf(Day(2026, 12, 24)))], Qt::LeftButton);
-    EXPECT_EQ(state().CurrentDate, Day(2026, 12, 24));
-    EXPECT_EQ(state().SavedDate, Day(2026, 12, 11));
+    EXPECT_EQ(probe().CurrentDate(), Day(2026, 12, 24));
+    EXPECT_EQ(probe().SavedDate(), Day(2026, 12, 11));
     QTest::keyClick(ui.gloCal, Qt::Key_End);
-    EXPECT_EQ(state().CurrentDate, Day(2026, 12, 11));
+    EXPECT_EQ(probe().CurrentDate(), Day(2026, 12, 11));
 }
 
 TEST_F(WindowTest, LeftOnTheFirstShownDayStaysButRemembersTheDayBefore)
@@ -148,10 +149,10 @@ TEST_F(WindowTest, LeftOnTheFirstShownDayStaysButRemembersTheDayBefore)
     const MainWidgets ui = findWidgets(w);
     GoTo(MinViewDate);
     QTest::keyClick(ui.gloCal, Qt::Key_Left);
-    EXPECT_EQ(state().CurrentDate, MinViewDate);
-    EXPECT_EQ(state().SavedDate, MinViewDate - 1);
+    EXPECT_EQ(probe().CurrentDate(), MinViewDate);
+    EXPECT_EQ(probe().SavedDate(), MinViewDate - 1);
     QTest::keyClick(ui.gloCal, Qt::Key_End);
-    EXPECT_EQ(state().CurrentDate, MinViewDate);
+    EXPECT_EQ(probe().CurrentDate(), MinViewDate);
 }
 
 TEST_F(WindowTest, UnlistedKeysOnlyRefresh)
@@ -165,7 +166,7 @@ TEST_F(WindowTest, UnlistedKeysOnlyRefresh)
         ui.lblToolbar1->setRawText(QStringLiteral("stale"));
         ui.bToday->setFocus();
         QTest::keyClick(ui.gloCal, key, modifiers);
-        EXPECT_EQ(state().CurrentDate, Today);
+        EXPECT_EQ(probe().CurrentDate(), Today);
         EXPECT_EQ(ui.lblToolbar1->rawText(), QStringLiteral("Velmora Fire")); // the pass ran
         EXPECT_TRUE(ui.gloCal->hasFocus());
         EXPECT_EQ(ui.tabCtrl->currentWidget(), ui.tabCalendar);
@@ -183,7 +184,7 @@ TEST_F(WindowTest, TextAndDateFieldsKeepTheKeysTheyEditWith)
         QTest::keyClick(&field, key, modifiers);
         EXPECT_TRUE(field.hasFocus());
         EXPECT_EQ(ui.lblToolbar1->rawText(), QStringLiteral("stale")); // no refresh ran
-        EXPECT_EQ(state().CurrentDate, Today);
+        EXPECT_EQ(probe().CurrentDate(), Today);
     };
     const std::pair<Qt::Key, Qt::KeyboardModifiers> editingKeys[] = {
         {Qt::Key_Shift, Qt::ShiftModifier},     {Qt::Key_Control, Qt::ControlModifier},
@@ -226,13 +227,13 @@ TEST_F(WindowTest, NavigationKeysStillWorkFromTheGridAndTheButtons)
     const MainWidgets ui = findWidgets(w);
     ui.bToday->setFocus();
     QTest::keyClick(ui.bToday, Qt::Key_PageDown);
-    EXPECT_EQ(state().CurrentDate, Day(2027, 1, 10));
+    EXPECT_EQ(probe().CurrentDate(), Day(2027, 1, 10));
     EXPECT_TRUE(ui.gloCal->hasFocus());
     QTest::keyClick(ui.gloCal, Qt::Key_Right, Qt::ShiftModifier);
-    EXPECT_EQ(state().CurrentDate, Day(2027, 1, 11));
+    EXPECT_EQ(probe().CurrentDate(), Day(2027, 1, 11));
     ui.bNext->setFocus();
     QTest::keyClick(ui.bNext, Qt::Key_Home);
-    EXPECT_EQ(state().CurrentDate, Today);
+    EXPECT_EQ(probe().CurrentDate(), Today);
 }
 
 TEST_F(WindowTest, FooterPickerClampsItsOwnDateToo)
@@ -247,8 +248,8 @@ TEST_F(WindowTest, FooterPickerClampsItsOwnDateToo)
         ui.deDate->openPicker();
         ASSERT_TRUE(ui.deDate->isPickerOpen());
         ui.deDate->closePicker();
-        EXPECT_EQ(state().CurrentDate, shown);
-        EXPECT_EQ(state().SavedDate, shown);
+        EXPECT_EQ(probe().CurrentDate(), shown);
+        EXPECT_EQ(probe().SavedDate(), shown);
         EXPECT_EQ(ui.deDate->dayNumber(), shown);
         EXPECT_FALSE(ui.deDate->hasFocus());
     }
@@ -261,7 +262,7 @@ TEST_F(WindowTest, ClicksOnNeighbouringMonthsAndTheLastRowDoNothing)
     ui.lblToolbar1->setRawText(QStringLiteral("stale"));
     QTest::mouseClick(ui.gR[0], Qt::LeftButton);  // 29 November
     QTest::mouseClick(ui.gR[34], Qt::LeftButton); // 2 January
-    EXPECT_EQ(state().CurrentDate, Today);
+    EXPECT_EQ(probe().CurrentDate(), Today);
     EXPECT_EQ(ui.lblToolbar1->rawText(), QStringLiteral("stale")); // no refresh ran
     for (int cell = 0; cell < 42; ++cell)
         EXPECT_EQ(ui.gR[static_cast<std::size_t>(cell)]->hitTest(), cell < 37) << cell;
@@ -279,13 +280,13 @@ TEST_F(WindowTest, PageChangesHideThePickersAndRestoreTheSettingsTitle)
         ui.dePPStart->show();
         ui.ccbColor->show();
         ui.lblToolbar2->setRawText(QString());
-        state().CurrentDate = Day(1800, 1, 1); // a page change clamps it again
+        setup().setCurrentDate(Day(1800, 1, 1)); // a page change clamps it again
         QTest::mouseClick(backButtons[i], Qt::LeftButton);
         EXPECT_EQ(ui.tabCtrl->currentWidget(), ui.tabCalendar);
         EXPECT_TRUE(ui.dePPStart->isHidden());
         EXPECT_TRUE(ui.ccbColor->isHidden());
         EXPECT_EQ(ui.lblToolbar2->rawText(), QStringLiteral("Tenvik\u00AE"));
-        EXPECT_EQ(state().CurrentDate, MinViewDate);
+        EXPECT_EQ(probe().CurrentDate(), MinViewDate);
     }
 }
 
@@ -309,8 +310,8 @@ TEST_F(WindowTest, TodayButtonReturnsToTodayWithoutTouchingTheReturnPoint)
     const MainWidgets ui = findWidgets(w);
     QTest::keyClick(ui.gloCal, Qt::Key_PageUp);
     QTest::mouseClick(ui.bToday, Qt::LeftButton);
-    EXPECT_EQ(state().CurrentDate, Today);
-    EXPECT_EQ(state().SavedDate, Day(2026, 11, 10));
+    EXPECT_EQ(probe().CurrentDate(), Today);
+    EXPECT_EQ(probe().SavedDate(), Day(2026, 11, 10));
 }
 
 } // namespace

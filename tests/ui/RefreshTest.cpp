@@ -86,7 +86,7 @@ TEST_F(WindowTest, SelectedDayBeforeTheScheduleReadsAsBackgroundOnLeadingColour)
     TMainForm& w = open();
     const MainWidgets ui = findWidgets(w);
     GoTo(Day(2011, 12, 15));
-    const auto cell = static_cast<std::size_t>(CellOf(state().CurrentDate));
+    const auto cell = static_cast<std::size_t>(CellOf(probe().CurrentDate()));
     EXPECT_EQ(ui.gR[cell]->fillColor(), colors::Silver);
     EXPECT_EQ(ui.gT[cell]->color(), colors::White);
 }
@@ -115,18 +115,18 @@ TEST_F(WindowTest, LabelSwitchesChooseTextsSizesAndNumberPlacement)
         const char* dec13;
         const char* dec14;
         const char* dec20;
-        const float* labelSize;
+        float (WindowProbe::*labelSize)() const; // the size its label takes
     };
     const Row rows[] = {
-        {true, true, false, "PP1\rA3", "B3", "A6", &state().LabelSmallFontSize},
-        {true, false, false, "A3", "B3", "A6", &state().LabelFontSize},
-        {false, true, false, "PP1", "", "", &state().LabelFontSize},
+        {true, true, false, "PP1\rA3", "B3", "A6", &WindowProbe::LabelSmallFontSize},
+        {true, false, false, "A3", "B3", "A6", &WindowProbe::LabelFontSize},
+        {false, true, false, "PP1", "", "", &WindowProbe::LabelFontSize},
         {false, false, false, "", "", "", nullptr},
         // A work period's label takes the pay period's line, beside it where both begin.
-        {true, true, true, "PP1 WP\rA3", "B3", "WP\rA6", &state().LabelSmallFontSize},
-        {false, true, true, "PP1 WP", "", "WP", &state().LabelSmallFontSize},
-        {true, false, true, "WP\rA3", "B3", "WP\rA6", &state().LabelSmallFontSize},
-        {false, false, true, "WP", "", "WP", &state().LabelFontSize},
+        {true, true, true, "PP1 WP\rA3", "B3", "WP\rA6", &WindowProbe::LabelSmallFontSize},
+        {false, true, true, "PP1 WP", "", "WP", &WindowProbe::LabelSmallFontSize},
+        {true, false, true, "WP\rA3", "B3", "WP\rA6", &WindowProbe::LabelSmallFontSize},
+        {false, false, true, "WP", "", "WP", &WindowProbe::LabelFontSize},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(::testing::Message() << r.debit << r.payPeriods << r.workPeriods);
@@ -136,14 +136,14 @@ TEST_F(WindowTest, LabelSwitchesChooseTextsSizesAndNumberPlacement)
         EXPECT_EQ(ui.gX[Dec14]->text(), QLatin1String(r.dec14));
         EXPECT_EQ(ui.gX[Dec20]->text(), QLatin1String(r.dec20));
         if (r.labelSize) {
-            EXPECT_EQ(ui.gX[Dec13]->fontSize(), *r.labelSize);
+            EXPECT_EQ(ui.gX[Dec13]->fontSize(), (probe().*r.labelSize)());
         }
         const bool corner = r.debit || r.payPeriods || r.workPeriods;
         const Text& number = *ui.gT[Dec13];
         EXPECT_EQ(number.horizontalAlign(), corner ? Align::Leading : Align::Center);
         EXPECT_EQ(number.verticalAlign(), corner ? Align::Leading : Align::Center);
         EXPECT_EQ(number.margins(), corner ? QMarginsF(4, -2, 0, 0) : QMarginsF());
-        EXPECT_EQ(number.fontSize(), corner ? state().DayCornerFontSize : state().DayFontSize);
+        EXPECT_EQ(number.fontSize(), corner ? probe().DayCornerFontSize() : probe().DayFontSize());
     }
     // A label takes the contrast colour of its own cell: black on white, white on blue.
     SetSwitches(w, false, true, false);
@@ -160,7 +160,7 @@ TEST_F(WindowTest, LegendCellsShowThePlatoonLetters)
     EXPECT_EQ(ui.gT[40]->color(), colors::Red);
     EXPECT_EQ(ui.gT[41]->text(), QStringLiteral("B"));
     EXPECT_EQ(ui.gT[41]->color(), colors::Blue);
-    EXPECT_EQ(ui.gT[41]->fontSize(), state().DayFontSize);
+    EXPECT_EQ(ui.gT[41]->fontSize(), probe().DayFontSize());
     EXPECT_EQ(ui.gT[41]->horizontalAlign(), Align::Center);
     EXPECT_TRUE(ui.gX[40]->text().isEmpty());
     EXPECT_TRUE(ui.gX[41]->text().isEmpty());
@@ -178,7 +178,7 @@ TEST_F(WindowTest, MonthTitleNamesTheYearOnlyOutsideTheCurrentOne)
         SCOPED_TRACE(title);
         GoTo(date);
         EXPECT_EQ(ui.lblMonthName->rawText(), QLatin1String(title));
-        EXPECT_EQ(ui.lblMonthName->fontSize(), state().MonthFontSize);
+        EXPECT_EQ(ui.lblMonthName->fontSize(), probe().MonthFontSize());
     }
 }
 
@@ -189,7 +189,7 @@ TEST_F(WindowTest, WeekdayNamesComeFromTheLocale)
     const MainWidgets ui = findWidgets(w);
     EXPECT_EQ(ui.lblDOW[0]->rawText(), QStringLiteral("So"));
     EXPECT_EQ(ui.lblDOW[6]->rawText(), QStringLiteral("Sa"));
-    EXPECT_EQ(ui.lblDOW[3]->fontSize(), state().WeekdayFontSize);
+    EXPECT_EQ(ui.lblDOW[3]->fontSize(), probe().WeekdayFontSize());
 }
 
 TEST_F(WindowTest, StatusLineNamesTheDayItsGroupAndPayPeriod)
@@ -211,10 +211,10 @@ TEST_F(WindowTest, StatusLineNamesTheDayItsGroupAndPayPeriod)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
-        state().PayPeriodStart = c.payPeriodStart;
+        setup().setPayPeriodStart(c.payPeriodStart);
         GoTo(c.date);
         EXPECT_EQ(ui.lblStatus->rawText(), QLatin1String(c.status));
-        EXPECT_EQ(ui.lblStatus->fontSize(), state().StatusFontSize);
+        EXPECT_EQ(ui.lblStatus->fontSize(), probe().StatusFontSize());
     }
 }
 
@@ -254,7 +254,7 @@ TEST_F(WindowTest, BackgroundColourDecidesTextBorderAndLinkColours)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        state().BkGrColor = c.background;
+        setup().setRoleColor(ColorRole::BkGr, c.background);
         Refresh(w);
         for (const Label* label : {ui.lblToolbar1, ui.lblToolbar2, ui.lblToolbar4, ui.lblMonthName, ui.lblDOW[0],
                                    ui.lblStatus, ui.lblPlatoon, ui.lblPayPeriods, ui.lblAbout})

@@ -121,7 +121,7 @@ TEST_F(SettingsWindowTest, EverySettingSurvivesSaveAndRestart)
     EXPECT_TRUE(againUi.swDebitDays->isChecked());
     EXPECT_TRUE(againUi.swPayPeriods->isChecked());
     EXPECT_EQ(againUi.edAgency->text(), QStringLiteral("Station 9 \u00C6gir"));
-    EXPECT_EQ(state().PayPeriodStart, Day(2021, 1, 3));
+    EXPECT_EQ(probe().PayPeriodStart(), Day(2021, 1, 3));
     EXPECT_EQ(againUi.dePPStart->dayNumber(), Day(2021, 1, 3));
     const std::pair<StateColorButton*, TAlphaColor> colours[] = {{againUi.bAPlt, 0xFF008000},
                                                                  {againUi.bBPlt, colors::Navy},
@@ -130,7 +130,7 @@ TEST_F(SettingsWindowTest, EverySettingSurvivesSaveAndRestart)
                                                                  {againUi.bBkGr, 0xFFFFFFF0}};
     for (const auto& [button, colour] : colours) {
         SCOPED_TRACE(button->objectName().toStdString());
-        EXPECT_EQ(state().roleColor(colorRoleForTag(tagOf(*button)).value()), colour);
+        EXPECT_EQ(probe().roleColor(colorRoleForTag(tagOf(*button)).value()), colour);
         EXPECT_EQ(button->textColors().normal, colour);
     }
 }
@@ -310,9 +310,9 @@ TEST_F(SettingsWindowTest, TheReminderFieldsFollowTheModeAndAreSaved)
     EXPECT_FALSE(ui.swStartWithDesktop->isEnabled());
     QTest::mouseClick(ui.swTray, Qt::LeftButton);
     EXPECT_TRUE(ui.swStartWithDesktop->isEnabled());
-    EXPECT_EQ(state().reminders.tray, true);
+    EXPECT_EQ(probe().reminders().tray, true);
     QTest::mouseClick(ui.swStartWithDesktop, Qt::LeftButton);
-    EXPECT_EQ(state().reminders.startWithDesktop, true);
+    EXPECT_EQ(probe().reminders().startWithDesktop, true);
 
     struct Case {
         ShiftReminderMode mode;
@@ -339,7 +339,7 @@ TEST_F(SettingsWindowTest, TheReminderFieldsFollowTheModeAndAreSaved)
         ui.cbRemindShifts->setCurrentIndex(ui.cbRemindShifts->findData(static_cast<int>(c.mode)));
         if (c.eveningSwitch)
             c.eveningSwitch->setChecked(true);
-        EXPECT_EQ(state().reminders.Options().shifts, c.mode);
+        EXPECT_EQ(probe().reminders().Options().shifts, c.mode);
         EXPECT_EQ(ui.teShiftReminderTime->isEnabled(), c.eveningTime);
         EXPECT_EQ(ui.teShiftStart->isEnabled(), c.hoursFields);
         EXPECT_EQ(ui.sbShiftReminderHours->isEnabled(), c.hoursFields);
@@ -349,13 +349,13 @@ TEST_F(SettingsWindowTest, TheReminderFieldsFollowTheModeAndAreSaved)
 
     ui.cbRemindShifts->setFocus();
     QTest::keyClick(ui.cbRemindShifts, Qt::Key_Down);
-    EXPECT_EQ(state().reminders.shifts, ShiftReminderMode::Evening);
+    EXPECT_EQ(probe().reminders().shifts, ShiftReminderMode::Evening);
     ui.teShiftReminderTime->setTime(QTime(19, 30));
-    EXPECT_EQ(state().reminders.shiftReminderTime, (TimeOfDay{19, 30}));
+    EXPECT_EQ(probe().reminders().shiftReminderTime, (TimeOfDay{19, 30}));
     ui.cbRemindShifts->setCurrentIndex(ui.cbRemindShifts->findData(static_cast<int>(ShiftReminderMode::Hours)));
     ui.teShiftStart->setTime(QTime(6, 0));
     ui.sbShiftReminderHours->setValue(10);
-    EXPECT_EQ(state().reminders.shiftReminderHours, 10);
+    EXPECT_EQ(probe().reminders().shiftReminderHours, 10);
     QTest::mouseClick(ui.swRemindPayPeriods, Qt::LeftButton);
     save();
     ASSERT_TRUE(m_reportedErrors.empty()) << m_reportedErrors.front().toStdString();
@@ -449,7 +449,7 @@ TEST_F(SettingsWindowTest, TheWorkPeriodFieldsEditTheStateAndAreSaved)
         EXPECT_FALSE(field->isEnabled()) << field->objectName().toStdString();
     EXPECT_EQ(ui.edOvertimeThreshold->placeholderText(), QStringLiteral("212 h"));
     // The work period starts with a pay period until the user gives it a day of its own.
-    EXPECT_EQ(ui.deWorkPeriodStart->dayNumber(), state().PayPeriodStart);
+    EXPECT_EQ(ui.deWorkPeriodStart->dayNumber(), probe().PayPeriodStart());
 
     ui.spnShiftHours->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -457,7 +457,7 @@ TEST_F(SettingsWindowTest, TheWorkPeriodFieldsEditTheStateAndAreSaved)
     for (int i = 0; i < 8; ++i) // Off, 7, … 14
         QTest::keyClick(ui.cbWorkPeriodDays, Qt::Key_Down);
     EXPECT_EQ(ui.cbWorkPeriodDays->currentData().toInt(), 14);
-    EXPECT_EQ(state().workPay.periodDays, 14);
+    EXPECT_EQ(probe().workPay().periodDays, 14);
     EXPECT_EQ(ui.edOvertimeThreshold->placeholderText(), QStringLiteral("106 h"));
     for (QWidget* field : periodOnly)
         EXPECT_TRUE(field->isEnabled()) << field->objectName().toStdString();
@@ -482,20 +482,20 @@ TEST_F(SettingsWindowTest, TheWorkPeriodFieldsEditTheStateAndAreSaved)
     };
     type(ui.edOvertimeThreshold, "100,5");
     QTest::keyClick(ui.edOvertimeThreshold, Qt::Key_Return);
-    EXPECT_EQ(state().workPay.thresholdHundredths, 10050);
+    EXPECT_EQ(probe().workPay().thresholdHundredths, 10050);
     type(ui.edHourlyRate, "34.5.0");
     QTest::keyClick(ui.edHourlyRate, Qt::Key_Return);
-    EXPECT_FALSE(state().workPay.hourlyRate);
+    EXPECT_FALSE(probe().workPay().hourlyRate);
     ASSERT_TRUE(ui.lblNotice->isVisible());
     EXPECT_TRUE(ui.lblNotice->text().contains(QStringLiteral("\u201C34.5.0\u201D")))
         << ui.lblNotice->text().toStdString();
     type(ui.edHourlyRate, "34.5");
     QTest::keyClick(ui.edHourlyRate, Qt::Key_Return);
-    EXPECT_EQ(state().workPay.hourlyRate, Money{3450});
+    EXPECT_EQ(probe().workPay().hourlyRate, Money{3450});
     ui.cbOvertimePremium->setCurrentIndex(1);
     type(ui.edExtraMultiplier, "11");
     QTest::keyClick(ui.edExtraMultiplier, Qt::Key_Return);
-    EXPECT_FALSE(state().workPay.extraPayMultiplier); // beyond 10 times the rate
+    EXPECT_FALSE(probe().workPay().extraPayMultiplier); // beyond 10 times the rate
     type(ui.edExtraMultiplier, "2");
     type(ui.edBaseGross, "3120");
     save();
@@ -512,7 +512,7 @@ TEST_F(SettingsWindowTest, TheWorkPeriodFieldsEditTheStateAndAreSaved)
     EXPECT_EQ(againUi.edOvertimeThreshold->text(), QStringLiteral("100.5"));
     againUi.edOvertimeThreshold->clear();
     emit againUi.edOvertimeThreshold->editingFinished();
-    EXPECT_FALSE(state().workPay.thresholdHundredths);
+    EXPECT_FALSE(probe().workPay().thresholdHundredths);
 }
 
 TEST_F(SettingsWindowTest, ColourListChangesOnlyTheRoleOfItsButtonAndOnlyForARealColour)
@@ -542,10 +542,10 @@ TEST_F(SettingsWindowTest, ColourListChangesOnlyTheRoleOfItsButtonAndOnlyForARea
         else
             dismissColorList(*ui.bAPlt);
 
-        EXPECT_EQ(state().APltColor, c.expected);
+        EXPECT_EQ(probe().APltColor(), c.expected);
         EXPECT_EQ(ui.bAPlt->textColors().normal, c.expected);
-        EXPECT_EQ(state().BPltColor, Aqua);
-        EXPECT_EQ(state().XPltColor, colors::Fuchsia);
+        EXPECT_EQ(probe().BPltColor(), Aqua);
+        EXPECT_EQ(probe().XPltColor(), colors::Fuchsia);
         EXPECT_TRUE(ui.ccbColor->isHidden());
         EXPECT_EQ(ui.lblToolbar2->rawText(), settingsTitle);
         EXPECT_EQ(ui.tabCtrl->currentWidget(), ui.tabSettings);
@@ -562,7 +562,7 @@ TEST_F(SettingsWindowTest, AnEditedColourShowsOnTheCalendarAndIsGoneAfterARestar
     EXPECT_EQ(ui.rectGloCal->fillColor(), colors::Navy);
 
     open(Show::No);
-    EXPECT_EQ(state().BkGrColor, colors::White);
+    EXPECT_EQ(probe().BkGrColor(), colors::White);
 }
 
 TEST_F(SettingsWindowTest, DoubleClickOrLongTapRevealsThePayPeriodPicker)
@@ -595,7 +595,7 @@ TEST_F(SettingsWindowTest, PayPeriodPickerStartsFromTheDateInForceAndStoresWhatI
 
     ui.dePPStart->setDayNumber(Day(2022, 1, 2));
     ui.dePPStart->closePicker();
-    EXPECT_EQ(state().PayPeriodStart, Day(2022, 1, 2));
+    EXPECT_EQ(probe().PayPeriodStart(), Day(2022, 1, 2));
     EXPECT_FALSE(ui.dePPStart->isHidden());
     EXPECT_EQ(ui.lblToolbar2->rawText(), QString());
 
@@ -627,11 +627,11 @@ TEST_F(SettingsWindowTest, SaveWritesAPayPeriodStartTypedWithoutThePicker)
     ASSERT_EQ(ui.dePPStart->dayNumber(), Day(2021, 12, 20));
     save();
 
-    EXPECT_EQ(state().PayPeriodStart, Day(2021, 12, 20));
+    EXPECT_EQ(probe().PayPeriodStart(), Day(2021, 12, 20));
     EXPECT_TRUE(ui.dePPStart->isHidden());
     EXPECT_TRUE(settingsText().contains("PPStart=2021-12-20\n"));
     open(Show::No);
-    EXPECT_EQ(state().PayPeriodStart, Day(2021, 12, 20));
+    EXPECT_EQ(probe().PayPeriodStart(), Day(2021, 12, 20));
 }
 
 TEST_F(SettingsWindowTest, TheFileEndsWithTheAgencyLastSaved)
@@ -703,7 +703,7 @@ TEST_F(SettingsWindowTest, ThePayPeriodStartOfTheFileAndOfTheFieldAgree)
         writeSettings(std::string("[Config]\nPPStart=") + c.stored + "\n");
         TMainForm& w = openSettings();
         const MainWidgets ui = findWidgets(w);
-        EXPECT_EQ(state().PayPeriodStart, c.read);
+        EXPECT_EQ(probe().PayPeriodStart(), c.read);
         EXPECT_EQ(ui.dePPStart->dayNumber(), c.read);
         save();
         EXPECT_TRUE(settingsText().contains(c.saved)) << settingsText().toStdString();
@@ -729,7 +729,7 @@ TEST_F(SettingsWindowTest, AFailedWriteIsReportedAndLeavesThePageAndTheFileAsThe
     ASSERT_EQ(m_reportedErrors.size(), 1u);
     EXPECT_EQ(m_reportedErrors[0], QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path));
     EXPECT_EQ(ui.tabCtrl->currentWidget(), ui.tabSettings);
-    EXPECT_EQ(state().PayPeriodStart, Day(2021, 1, 3)); // in force, as every other edit
+    EXPECT_EQ(probe().PayPeriodStart(), Day(2021, 1, 3)); // in force, as every other edit
     EXPECT_FALSE(ui.dePPStart->isHidden());
     EXPECT_EQ(ui.lblToolbar2->rawText(), QString());
     EXPECT_EQ(failing->Replaces(), 1);

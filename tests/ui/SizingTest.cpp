@@ -32,10 +32,10 @@ void ExpectStartupFigures(const TMainForm& w)
         {"weekday bar", static_cast<float>(dockExtent(*ui.loDaysOfWeek)), 40.0f},
         {"footer", static_cast<float>(dockExtent(*ui.loFooter)), 53.333332f},
         {"weekday item height", ui.gloDOW->itemHeight(), 39.9f},
-        {"TitleFontSize", w.state().TitleFontSize, 16.0f},
-        {"MonthFontSize", w.state().MonthFontSize, 32.0f},
-        {"WeekdayFontSize", w.state().WeekdayFontSize, 13.965f},
-        {"StatusFontSize", w.state().StatusFontSize, 13.333333f},
+        {"TitleFontSize", WindowProbe(w).TitleFontSize(), 16.0f},
+        {"MonthFontSize", WindowProbe(w).MonthFontSize(), 32.0f},
+        {"WeekdayFontSize", WindowProbe(w).WeekdayFontSize(), 13.965f},
+        {"StatusFontSize", WindowProbe(w).StatusFontSize(), 13.333333f},
     };
     for (const Figure& f : figures)
         EXPECT_EQ(f.actual, f.expected) << f.name;
@@ -45,9 +45,9 @@ void ExpectStartupFigures(const TMainForm& w)
     const long double band = page.height() - 40.0L - 64.0L - 40.0L - 53.333332L;
     EXPECT_NEAR(ui.gloCal->itemHeight(), (band - 0.1L) / 6, 1e-4);
     EXPECT_FLOAT_EQ(ui.gloCal->itemWidth(), static_cast<float>((page.width() - 0.1L) / 7));
-    EXPECT_FLOAT_EQ(w.state().DayFontSize, 0.5f * ui.gloCal->itemHeight());
-    EXPECT_FLOAT_EQ(w.state().LabelSmallFontSize, 0.2f * ui.gloCal->itemHeight());
-    EXPECT_EQ(ui.lblToolbar3->fontSize(), w.state().TitleFontSize);
+    EXPECT_FLOAT_EQ(WindowProbe(w).DayFontSize(), 0.5f * ui.gloCal->itemHeight());
+    EXPECT_FLOAT_EQ(WindowProbe(w).LabelSmallFontSize(), 0.2f * ui.gloCal->itemHeight());
+    EXPECT_EQ(ui.lblToolbar3->fontSize(), WindowProbe(w).TitleFontSize());
 }
 
 TEST_F(WindowTest, StartupSizingAtHeight640BeforeAndAfterTheFirstShow)
@@ -73,8 +73,8 @@ TEST_F(WindowTest, WiderWindowChangesOnlyTheItemWidths)
     TMainForm& w = open();
     const MainWidgets ui = findWidgets(w);
     const float bars[] = {static_cast<float>(dockExtent(*ui.tbCalendar)), static_cast<float>(dockExtent(*ui.loFooter))};
-    const float fonts[] = {state().TitleFontSize, state().MonthFontSize, state().WeekdayFontSize, state().DayFontSize,
-                           state().StatusFontSize};
+    const float fonts[] = {probe().TitleFontSize(), probe().MonthFontSize(), probe().WeekdayFontSize(),
+                           probe().DayFontSize(), probe().StatusFontSize()};
     const float itemHeight = ui.gloCal->itemHeight();
     const float itemWidth = ui.gloCal->itemWidth();
 
@@ -83,8 +83,8 @@ TEST_F(WindowTest, WiderWindowChangesOnlyTheItemWidths)
 
     EXPECT_EQ(static_cast<float>(dockExtent(*ui.tbCalendar)), bars[0]);
     EXPECT_EQ(static_cast<float>(dockExtent(*ui.loFooter)), bars[1]);
-    const float after[] = {state().TitleFontSize, state().MonthFontSize, state().WeekdayFontSize, state().DayFontSize,
-                           state().StatusFontSize};
+    const float after[] = {probe().TitleFontSize(), probe().MonthFontSize(), probe().WeekdayFontSize(),
+                           probe().DayFontSize(), probe().StatusFontSize()};
     EXPECT_TRUE(std::equal(std::begin(fonts), std::end(fonts), std::begin(after)));
     EXPECT_EQ(ui.gloCal->itemHeight(), itemHeight);
     EXPECT_FLOAT_EQ(ui.gloCal->itemWidth(), itemWidth + 150.0f / 7);
@@ -97,7 +97,7 @@ TEST_F(WindowTest, ButtonsAndFieldsOnScaledTitlesKeepTheThemeSize)
     const MainWidgets ui = findWidgets(w);
     w.resize(600, 1200);
     QApplication::processEvents();
-    ASSERT_GT(state().TitleFontSize, 30.0f);
+    ASSERT_GT(probe().TitleFontSize(), 30.0f);
     const QWidget* onTitles[] = {ui.sbBack2, ui.bSave, ui.bToday, ui.deDate, ui.bNext, ui.dePPStart};
     for (const QWidget* widget : onTitles) {
         SCOPED_TRACE(widget->objectName().toStdString());

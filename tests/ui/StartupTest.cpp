@@ -35,17 +35,17 @@ TEST_F(WindowTest, FirstStartOpensTodayWithTheDefaults)
     EXPECT_EQ(w.frameGeometry().size(), QSize(350, 640));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Tenvik\u00AE"));
     EXPECT_EQ(ui.tabCtrl->currentWidget(), ui.tabCalendar);
-    EXPECT_EQ(state().CurrentDate, Today);
-    EXPECT_EQ(state().SavedDate, Today);
+    EXPECT_EQ(probe().CurrentDate(), Today);
+    EXPECT_EQ(probe().SavedDate(), Today);
     EXPECT_EQ(CellOf(Today), 11);
-    for (DayNumber d : state().CellDates)
+    for (DayNumber d : probe().CellDates())
         EXPECT_EQ(d, std::trunc(d));
     EXPECT_TRUE(ui.gloCal->hasFocus());
 
     // The folder is made at start-up; the file only by Save.
     EXPECT_TRUE(QFileInfo(configPath(QStringLiteral("Quorvell/Tenvik"))).isDir());
     EXPECT_FALSE(QFileInfo::exists(configPath(QStringLiteral("Quorvell/Tenvik/Tenvik.ini"))));
-    EXPECT_EQ(QDir::fromNativeSeparators(DisplayPathOf(state().SettingsPath)),
+    EXPECT_EQ(QDir::fromNativeSeparators(DisplayPathOf(probe().SettingsPath())),
               configPath(QStringLiteral("Quorvell/Tenvik/Tenvik.ini")));
 
     EXPECT_EQ(ui.edAgency->text(), QStringLiteral("Velmora Fire"));
@@ -55,7 +55,7 @@ TEST_F(WindowTest, FirstStartOpensTodayWithTheDefaults)
     EXPECT_FALSE(ui.swPaydays->isChecked());
     EXPECT_FALSE(ui.swDebitDays->isChecked());
     EXPECT_FALSE(ui.swPayPeriods->isChecked());
-    EXPECT_EQ(state().PayPeriodStart, 44185);
+    EXPECT_EQ(probe().PayPeriodStart(), 44185);
     EXPECT_EQ(ui.dePPStart->dayNumber(), 44185);
     EXPECT_TRUE(ui.dePPStart->isHidden());
     EXPECT_TRUE(ui.ccbColor->isHidden());
@@ -146,7 +146,7 @@ TEST_F(WindowTest, StoredSettingsReachTheWidgets)
         EXPECT_EQ(ui.swPaydays->isChecked(), c.paydays);
         EXPECT_EQ(ui.swDebitDays->isChecked(), c.debit);
         EXPECT_EQ(ui.swPayPeriods->isChecked(), c.payPeriods);
-        EXPECT_EQ(state().APltColor, c.aPlt);
+        EXPECT_EQ(probe().APltColor(), c.aPlt);
         EXPECT_EQ(ui.bAPlt->textColors().normal, c.aPlt);
         EXPECT_EQ(ui.bBkGr->textColors().normal, c.bkGr);
         EXPECT_EQ(ui.rectSettings->fillColor(), c.bkGr);
@@ -158,7 +158,7 @@ TEST_F(WindowTest, StoredPayPeriodStartReachesItsPicker)
     writeSettings("[Config]\nPPStart=12/4/2011\n");
     TMainForm& w = open(Show::No);
     const MainWidgets ui = findWidgets(w);
-    EXPECT_EQ(state().PayPeriodStart, Day(2011, 12, 4));
+    EXPECT_EQ(probe().PayPeriodStart(), Day(2011, 12, 4));
     EXPECT_EQ(ui.dePPStart->dayNumber(), Day(2011, 12, 4));
 }
 
@@ -170,7 +170,7 @@ TEST_F(WindowTest, ValuesTheFileHoldsButTheWindowCannotReadAreSaid)
     writeSettings("[Config]\nShowPaydays=yes\nPPStart=20.12.2021\n[Colors]\nAPlt=Rouge\n");
     TMainForm& w = open();
     const MainWidgets ui = findWidgets(w);
-    EXPECT_EQ(state().PayPeriodStart, 44185);
+    EXPECT_EQ(probe().PayPeriodStart(), 44185);
     EXPECT_FALSE(ui.swPaydays->isChecked());
     ASSERT_TRUE(ui.lblNotice->isVisible());
     const QString said = ui.lblNotice->text();
@@ -182,7 +182,7 @@ TEST_F(WindowTest, ValuesTheFileHoldsButTheWindowCannotReadAreSaid)
     writeSettings("[Config]\nShowPaydays=1\nPPStart=2021-12-20\n");
     TMainForm& again = open();
     const MainWidgets againUi = findWidgets(again);
-    EXPECT_EQ(state().PayPeriodStart, Day(2021, 12, 20));
+    EXPECT_EQ(probe().PayPeriodStart(), Day(2021, 12, 20));
     EXPECT_FALSE(againUi.lblNotice->isVisible());
 }
 

@@ -92,7 +92,7 @@ TEST_F(WindowTest, TallOrNarrowWindowsKeepDayNumbersMonthAndStatusWhole)
     GoTo(Day(2026, 12, 29));
     const Text& number = *ui.gT[static_cast<std::size_t>(CellOf(Day(2026, 12, 29)))];
     EXPECT_EQ(number.text(), QStringLiteral("29"));
-    EXPECT_LT(state().DayCornerFontSize, 0.45f * ui.gloCal->itemHeight()); // capped by the width
+    EXPECT_LT(probe().DayCornerFontSize(), 0.45f * ui.gloCal->itemHeight()); // capped by the width
     EXPECT_GE(ui.lblMonthName->contentsRect().left(), ui.bPrev->geometry().right());
 
     ResizeOutside(w, {260, 420});
@@ -141,8 +141,8 @@ TEST_F(WindowTest, ALongAgencyKeepsTheTitleInsideItsBar)
     ui.tabCtrl->setCurrentWidget(ui.tabSettings);
     ui.edAgency->setText(QStringLiteral("Velmora Fire"));
     ui.tabCtrl->setCurrentWidget(ui.tabCalendar);
-    EXPECT_EQ(ui.lblToolbar1->fontSize(), state().TitleFontSize);
-    EXPECT_EQ(ui.lblToolbar2->fontSize(), state().TitleFontSize);
+    EXPECT_EQ(ui.lblToolbar1->fontSize(), probe().TitleFontSize());
+    EXPECT_EQ(ui.lblToolbar2->fontSize(), probe().TitleFontSize());
 }
 
 TEST_F(WindowTest, SmallestWindowKeepsTheBandsButtonsApartAndWhole)

@@ -13,6 +13,7 @@
 #include "tools/ShowcaseWindow.h"
 #include "ui/Main.h"
 #include "ui/PaintTags.h"
+#include "ui/WindowProbe.h"
 #include "ui/WindowWidgets.h"
 #include "ui/widgets/DayCell.h"
 #include "ui/widgets/Image.h"
@@ -49,7 +50,7 @@ int main(int argc, char* argv[])
     const tenvik::MainWidgets ui = tenvik::findWidgets(window);
     // Every kind of entry on every day shown, so that each day cell has all four marks.
     std::vector<tenvik::records::Entry> entries;
-    for (const tenvik::DayNumber day : window.state().CellDates) {
+    for (const tenvik::DayNumber day : tenvik::WindowProbe(window).CellDates()) {
         for (const auto kind : {tenvik::records::EntryKind::Trade, tenvik::records::EntryKind::Leave,
                                 tenvik::records::EntryKind::Extra, tenvik::records::EntryKind::Note}) {
             tenvik::records::Entry entry;

@@ -13,6 +13,7 @@
 #include "settings/LocaleDate.h"
 #include "ui/Main.h"
 #include "ui/MainUnit.h"
+#include "ui/WindowProbe.h"
 #include "ui/WindowWidgets.h"
 
 #include <QDialog>
@@ -98,12 +99,13 @@ protected:
     }
 
     // What the open window shows; a test that changes it refreshes the window after.
-    CalendarState& state() { return m_form->state(); }
+    WindowProbe probe() const { return WindowProbe(*m_form); }
+    WindowSetup setup() { return WindowSetup(*m_form); }
 
     // The grid cell that shows a day of the present grid; -1 when it is not shown.
     int CellOf(DayNumber date) const
     {
-        const CellDateArray& dates = m_form->state().CellDates;
+        const CellDateArray& dates = WindowProbe(*m_form).CellDates();
         const auto it = std::find(dates.begin(), dates.end(), date);
         return it == dates.end() ? -1 : static_cast<int>(it - dates.begin());
     }
@@ -111,7 +113,7 @@ protected:
     // Selects a day as the navigation handlers do.
     void GoTo(DayNumber date)
     {
-        state().CurrentDate = date;
+        setup().setCurrentDate(date);
         Main::updateView(*m_form);
     }
 
