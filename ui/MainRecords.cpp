@@ -127,36 +127,56 @@ void TMainForm::readRecordsFromNowOn()
     refreshEntries(*this);
 }
 
+bool TMainForm::openRecordsIfThere()
+{
+    if (m_records)
+        return true;
+    if (m_recordsUnreadable)
+        return false;
+    // A file another window makes later is found at the next refresh: asking costs
+    // one look at the folder.
+    const std::filesystem::path path = records::RecordsPathBeside(m_state.SettingsPath);
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+        return false;
+    records::SoundRecords found = records::OpenRecordsIfSound(path, m_state.TheClock->LocalTime());
+    sayBackupProblem(found.backupProblem);
+    if (!found.store) {
+        m_recordsUnreadable = true;
+        // Records set aside in an earlier run wait for the user's choice: asked at every
+        // start, once the window is up, not in the middle of this refresh.
+        if (found.awaitsChoice)
+            QMetaObject::invokeMethod(this, &TMainForm::recordsStore, Qt::QueuedConnection);
+        return false;
+    }
+    m_records = std::move(found.store);
+    return true;
+}
+
 void TMainForm::readShownEntries()
 {
     m_state.ShownEntries.clear();
-    if (!m_records) {
-        if (!m_readsRecords || m_recordsUnreadable)
-            return;
-        // A file another window makes later is found at the next refresh: asking costs
-        // one look at the folder.
-        const std::filesystem::path path = records::RecordsPathBeside(m_state.SettingsPath);
-        std::error_code error;
-        if (!std::filesystem::exists(path, error))
-            return;
-        records::SoundRecords found = records::OpenRecordsIfSound(path, m_state.TheClock->LocalTime());
-        sayBackupProblem(found.backupProblem);
-        if (!found.store) {
-            m_recordsUnreadable = true;
-            // Records set aside in an earlier run wait for the user's choice: asked at every
-            // start, once the window is up, not in the middle of this refresh.
-            if (found.awaitsChoice)
-                QMetaObject::invokeMethod(this, &TMainForm::recordsStore, Qt::QueuedConnection);
-            return;
-        }
-        m_records = std::move(found.store);
-    }
+    if (!m_records && (!m_readsRecords || !openRecordsIfThere()))
+        return;
     try {
         m_state.ShownEntries = m_records->EntriesBetween(static_cast<int>(WholeDay(m_state.CellDates.front())),
                                                          static_cast<int>(WholeDay(m_state.CellDates.back())));
     } catch (const std::exception&) {
         // The grid shows no marks; the day's entries say what is wrong when the user goes there.
         m_state.ShownEntries.clear();
+    }
+}
+
+std::vector<records::Entry> TMainForm::entriesForReminders(int first, int last)
+{
+    if (!openRecordsIfThere())
+        return {};
+    try {
+        return m_records->EntriesBetween(first, last);
+    } catch (const std::exception&) {
+        // The shifts, paydays and pay periods still remind; the day's entries say what is
+        // wrong when the user goes there.
+        return {};
     }
 }
 
@@ -191,6 +211,7 @@ void TMainForm::openDayEntries()
     else
         dialog.exec();
     RefreshAll(*this);
+    remindersChanged();
 }
 
 void TMainForm::miMyRecordsClick()
@@ -206,6 +227,7 @@ void TMainForm::miMyRecordsClick()
     else
         dialog.exec();
     RefreshAll(*this);
+    remindersChanged();
 }
 
 bool TMainForm::askYesNo(const QString& question, bool yesByDefault)

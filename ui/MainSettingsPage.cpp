@@ -200,6 +200,7 @@ void TMainForm::bSaveClick()
     lblToolbar2->setRawText(settingsTitle());
     updateView(*this);
     tabCtrl->setCurrentWidget(tabCalendar);
+    applyTraySetting();
 }
 
 void TMainForm::showWorkPay()
