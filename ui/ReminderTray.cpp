@@ -93,7 +93,7 @@ void ReminderTray::buildMenu()
     pmTray->setObjectName(QStringLiteral("pmTray"));
     miTrayOpen = pmTray->addAction(tr("Open Calendar"));
     miTrayOpen->setObjectName(QStringLiteral("miTrayOpen"));
-    miTrayToday = pmTray->addAction(tr("Today's Entries..."));
+    miTrayToday = pmTray->addAction(tr("Today's Entries…"));
     miTrayToday->setObjectName(QStringLiteral("miTrayToday"));
     pmTray->addSeparator();
     miTrayQuit = pmTray->addAction(tr("Quit"));
