@@ -123,9 +123,18 @@ def tree_under(tree, parent_pattern):
     return []
 
 
-def icon_in_tray(desktop):
+def tray_windows(desktop):
+    """The ids of the windows embedded in trayer, and whether one of them is the program's."""
     tree = desktop.run("xwininfo", "-root", "-tree").stdout
-    return any('("tenvik" ' in line for line in tree_under(tree, r'\("panel" "trayer"\)'))
+    nested = tree_under(tree, r'\("panel" "trayer"\)')
+    ids = {int(found, 16) for line in nested for found in re.findall(r"^\s*(0x[0-9a-f]+)", line)}
+    return ids, any('("tenvik" ' in line for line in nested)
+
+
+def calendar_windows(desktop):
+    """The program's windows on screen that are not its icon in the tray."""
+    shown = desktop.run("xdotool", "search", "--onlyvisible", "--classname", "tenvik").stdout.split()
+    return {int(window) for window in shown} - tray_windows(desktop)[0]
 
 
 def import_note(desktop, export, day, text):
@@ -147,10 +156,12 @@ def notify_calls(log_path):
     for block in text.split("method call")[1:]:
         if "member=Notify" not in block:
             continue
-        strings = re.findall(r'^\s*string "(.*)"$', block, re.MULTILINE)
-        # app_name, app_icon, summary, body, then the actions' keys and names and the hints
+        # app_name, replaces_id, app_icon, summary, body, then the actions: keys and names
+        head, _, rest = block.partition("array [")
+        strings = re.findall(r'^\s*string "(.*)"$', head, re.MULTILINE)
+        actions = re.findall(r'^\s*string "(.*)"$', rest.partition("]")[0], re.MULTILINE)
         if len(strings) >= 4:
-            calls.append((strings[2], strings[3], strings[4:]))
+            calls.append((strings[2], strings[3], actions))
     return calls
 
 
@@ -191,12 +202,9 @@ def main():
         import_note(desktop, args.export, note_day, "Bring the new boots")
 
         desktop.start("tenvik", [args.program, "--tray"])
-        wait_for("the icon embedded in trayer", lambda: icon_in_tray(desktop), 20)
-        shown = desktop.run("xdotool", "search", "--onlyvisible", "--classname", "tenvik").stdout.split()
-        # The icon itself is a window of the program's class; the calendar is not on screen.
-        calendar = desktop.run("xdotool", "search", "--onlyvisible", "--name", "^Tenvik.$").stdout.split()
-        icon = set(desktop.run("xdotool", "search", "--class", "tenvik").stdout.split())
-        if set(calendar) - icon and len(shown) > 1:
+        wait_for("the icon embedded in trayer", lambda: tray_windows(desktop)[1], 20)
+        # The icon itself is a window of the program's; the calendar is not on screen.
+        if calendar_windows(desktop):
             raise AssertionError("the calendar window is on screen after --tray")
 
         title = f"Note for tomorrow, {note_day:%a} {note_day.month}/{note_day.day}"
@@ -219,6 +227,8 @@ def main():
         name = desktop.run("xdotool", "getwindowname", dialogs[0]).stdout.strip()
         if not all(word in name for word in day_words):
             raise AssertionError(f"the dialog {name!r} is not about {note_day}")
+        if len(calendar_windows(desktop)) < 2:
+            raise AssertionError("the calendar window did not come up with the day's entries")
         print(f"icon in trayer; reminder {title!r} {late.total_seconds():.1f} s after its minute; opened {name!r}")
         return 0
     except (AssertionError, OSError, subprocess.TimeoutExpired) as failure:
