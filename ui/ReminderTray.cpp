@@ -7,6 +7,7 @@
 #include "ui/Main.h"
 #include "ui/ReminderNotifier.h"
 #include "ui/ReminderWords.h"
+#include "ui/ResumeWatcher.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -52,10 +53,11 @@ ReminderTray::ReminderTray(TMainForm& form)
     });
 
     const StartupEnvironment& environment = m_form.environment();
-    m_notifier = environment.makeNotifier ? environment.makeNotifier(*trayIcon) : makeDesktopNotifier(*trayIcon);
+    m_notifier =
+        (environment.makeNotifier ? environment.makeNotifier(*trayIcon) : makeDesktopNotifier(*trayIcon)).release();
+    m_notifier->setParent(this);
     m_notifier->setObjectName(QStringLiteral("reminderNotifier"));
-    connect(m_notifier.get(), &ReminderNotifier::dayRequested, &m_form,
-            [this](int day) { m_form.openDayFromTray(day); });
+    connect(m_notifier, &ReminderNotifier::dayRequested, &m_form, [this](int day) { m_form.openDayFromTray(day); });
 
     tmrReminders = new QTimer(this);
     tmrReminders->setObjectName(QStringLiteral("tmrReminders"));
@@ -63,6 +65,11 @@ ReminderTray::ReminderTray(TMainForm& form)
     // A coarse timer may fire a twentieth of its wait early: minutes, for a wait of hours.
     tmrReminders->setTimerType(Qt::PreciseTimer);
     connect(tmrReminders, &QTimer::timeout, this, &ReminderTray::wake);
+    // Back from a sleep the timer still counts the wait it had left: the clock is asked now.
+    m_resumeWatcher = makeResumeWatcher().release();
+    m_resumeWatcher->setParent(this);
+    m_resumeWatcher->setObjectName(QStringLiteral("resumeWatcher"));
+    connect(m_resumeWatcher, &ResumeWatcher::resumed, this, &ReminderTray::wake);
 
     // Closing the window leaves the program here; only the menu's Quit ends it.
     m_quitOnLastWindowClosed = QApplication::quitOnLastWindowClosed();

@@ -18,6 +18,7 @@ class QTimer;
 namespace tenvik {
 
 class ReminderNotifier;
+class ResumeWatcher;
 class TMainForm;
 
 // The program's place in the tray while the Tray setting is on: the icon with its tooltip
@@ -61,7 +62,9 @@ private:
     QAction* miTrayToday = nullptr;
     QAction* miTrayQuit = nullptr;
     QTimer* tmrReminders = nullptr;
-    std::unique_ptr<ReminderNotifier> m_notifier;
+    // Children of the tray, as its icon and timer are.
+    ReminderNotifier* m_notifier = nullptr;
+    ResumeWatcher* m_resumeWatcher = nullptr;
     LocalMoment m_lastLook;               // reminders due up to here have been shown
     LocalMoment m_armedFor;               // when the timer is to fire
     bool m_quitOnLastWindowClosed = true; // as it was before the tray came

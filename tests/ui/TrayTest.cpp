@@ -5,6 +5,7 @@
 #include "records/EntryStore.h"
 #include "records/ReminderState.h"
 #include "ui/ReminderNotifier.h"
+#include "ui/ResumeWatcher.h"
 #include "ui/TrayStart.h"
 
 #include <QSystemTrayIcon>
@@ -180,6 +181,25 @@ TEST_F(TrayTest, RemindersKeepToTheWallClockWhenTheClocksChange)
         EXPECT_EQ(m_shown[0].title, QString::fromUtf8(c.title));
         EXPECT_EQ(m_shown[0].body, QStringLiteral("Bring the new boots"));
     }
+}
+
+// A sleep holds the timer up: waking, the program looks at the clock at once and shows
+// what fell due meanwhile and still matters.
+TEST_F(TrayTest, WakingFromSleepShowsWhatFellDueMeanwhile)
+{
+    writeSettings("[Config]\nTray=1\nRemindNotes=1\nShiftReminderTime=20:00\n");
+    addNote(Day(2026, 12, 11), "Station 4");
+    setNow(UtcMinute(2026, 12, 11, 0)); // 19:00 on the 10th
+    TMainForm& form = openWithTray(Show::No);
+    EXPECT_EQ(timer()->interval(), HourMs);
+
+    setNow(UtcMinute(2026, 12, 11, 4)); // 23:00, the timer still waiting
+    auto* watcher = form.findChild<ResumeWatcher*>(QStringLiteral("resumeWatcher"));
+    ASSERT_NE(watcher, nullptr);
+    emit watcher->resumed();
+    ASSERT_EQ(m_shown.size(), 1U);
+    EXPECT_EQ(m_shown[0].title, QStringLiteral("Note for tomorrow, Fri 12/11"));
+    EXPECT_EQ(timer()->interval(), HourMs); // to midnight
 }
 
 TEST_F(TrayTest, ClosingLeavesTheProgramInTheTrayOnlyWithTheTrayOn)
