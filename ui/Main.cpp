@@ -130,7 +130,7 @@ TMainForm::TMainForm(StartupEnvironment environment, QWidget* parent)
     // The records wait for the first frame: start-up is as quick without them, and the
     // marks follow a moment later.
     afterFirstFrame(*this, [this] { readRecordsFromNowOn(); });
-    applyTraySetting();
+    applyTraySetting(true);
 }
 
 TMainForm::~TMainForm()

@@ -143,7 +143,9 @@ public:
     // tray; then closing the window leaves the program running there. Made, dropped or
     // brought up to date as the setting and the entries change.
     bool inTray() const { return m_tray != nullptr; }
-    void applyTraySetting();
+    // At the program's start the tray also shows the reminders missed while it was away; a
+    // tray turned on later starts from then.
+    void applyTraySetting(bool programStart = false);
     // The window back from the tray, raised, on the day it shows.
     void showFromTray();
     // The window back from the tray on a day, with that day's entries open: a reminder's

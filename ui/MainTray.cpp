@@ -13,7 +13,7 @@ namespace tenvik {
 
 using namespace Main;
 
-void TMainForm::applyTraySetting()
+void TMainForm::applyTraySetting(bool programStart)
 {
     const bool available =
         m_environment.trayAvailable ? m_environment.trayAvailable() : QSystemTrayIcon::isSystemTrayAvailable();
@@ -25,7 +25,7 @@ void TMainForm::applyTraySetting()
     if (m_tray)
         m_tray->rearm();
     else
-        m_tray = std::make_unique<ReminderTray>(*this);
+        m_tray = std::make_unique<ReminderTray>(*this, programStart);
 }
 
 void TMainForm::remindersChanged()

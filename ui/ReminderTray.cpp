@@ -40,7 +40,7 @@ const ZoneRules& zoneOf(const StartupEnvironment& environment)
 
 } // namespace
 
-ReminderTray::ReminderTray(TMainForm& form)
+ReminderTray::ReminderTray(TMainForm& form, bool showMissed)
     : QObject(&form), m_form(form), m_statePath(records::ReminderStatePathBeside(form.state().SettingsPath))
 {
     setObjectName(QStringLiteral("ReminderTray"));
@@ -78,7 +78,9 @@ ReminderTray::ReminderTray(TMainForm& form)
 
     const LocalMoment start = now();
     m_lastLook = start;
-    if (const std::optional<LocalMoment> lastRun = records::ReadLastRun(*environment.fileStore, m_statePath)) {
+    const std::optional<LocalMoment> lastRun =
+        showMissed ? records::ReadLastRun(*environment.fileStore, m_statePath) : std::nullopt;
+    if (lastRun) {
         const Rules rules = rulesFor(records::ReminderRules::ReminderDays(start, start));
         showReminders(rules.rules.MissedSince(*lastRun, start), rules, start);
     }

@@ -29,9 +29,9 @@ class ReminderTray final : public QObject {
     Q_OBJECT
 
 public:
-    // Shows the icon, then the reminders missed since the last run that still matter, and
-    // sets the timer.
-    explicit ReminderTray(TMainForm& form);
+    // Shows the icon, then (at the program's start) the reminders missed since the last run
+    // that still matter, and sets the timer.
+    ReminderTray(TMainForm& form, bool showMissed);
     ~ReminderTray() override;
 
     // The settings or the entries changed: the tooltip and the timer are worked out anew.

@@ -252,18 +252,35 @@ TEST_F(TrayTest, AReminderMissedWhileAwayIsShownOnceAtTheNextStart)
 {
     writeSettings("[Config]\nTray=1\nRemindNotes=1\nShiftReminderTime=20:00\n");
     addNote(Day(2026, 12, 11), "Station 4");
-    const std::filesystem::path state = FilePathOf(configPath(QStringLiteral("Quorvell/Tenvik/ReminderState.ini")));
-    m_fileStore->Replace(state, records::ReminderStateText(MomentOn(static_cast<int>(Day(2026, 12, 10)), {9, 0})));
+    const std::filesystem::path statePath = FilePathOf(configPath(QStringLiteral("Quorvell/Tenvik/ReminderState.ini")));
+    m_fileStore->Replace(statePath, records::ReminderStateText(MomentOn(static_cast<int>(Day(2026, 12, 10)), {9, 0})));
     setNow(UtcMinute(2026, 12, 11, 3)); // 22:00 on the 10th, two hours after it was due
 
     openWithTray(Show::No);
     ASSERT_EQ(m_shown.size(), 1U);
     EXPECT_EQ(m_shown[0].title, QStringLiteral("Note for tomorrow, Fri 12/11"));
-    EXPECT_EQ(records::ReadLastRun(*m_fileStore, state), MomentOn(static_cast<int>(Day(2026, 12, 10)), {22, 0}));
+    EXPECT_EQ(records::ReadLastRun(*m_fileStore, statePath), MomentOn(static_cast<int>(Day(2026, 12, 10)), {22, 0}));
 
     setNow(UtcMinute(2026, 12, 11, 3, 5));
     openWithTray(Show::No);
     EXPECT_EQ(m_shown.size(), 1U);
+}
+
+// A tray turned on by Save starts from then: what fell due before is no news.
+TEST_F(TrayTest, ATrayTurnedOnLaterShowsNothingMissed)
+{
+    writeSettings("[Config]\nRemindNotes=1\nShiftReminderTime=20:00\n");
+    addNote(Day(2026, 12, 11), "Station 4");
+    const std::filesystem::path statePath = FilePathOf(configPath(QStringLiteral("Quorvell/Tenvik/ReminderState.ini")));
+    m_fileStore->Replace(statePath, records::ReminderStateText(MomentOn(static_cast<int>(Day(2026, 12, 10)), {9, 0})));
+    setNow(UtcMinute(2026, 12, 11, 3));
+    TMainForm& form = openWithTray(Show::No);
+    ASSERT_FALSE(form.inTray());
+
+    state().reminders.tray = true;
+    form.applyTraySetting();
+    EXPECT_TRUE(form.inTray());
+    EXPECT_TRUE(m_shown.empty());
 }
 
 TEST_F(TrayTest, AReminderOpensItsDayInTheWindow)
