@@ -45,7 +45,7 @@ QString CsvProblemText(const records::CsvProblem& problem)
                    .arg(FromStd(std::string(records::EntriesCsvHeader)));
         break;
     case Kind::WrongColumnCount:
-        what = QCoreApplication::translate("tenvik-export", "the line does not have the header's 9 columns");
+        what = QCoreApplication::translate("tenvik-export", "the line does not have as many columns as the header");
         break;
     case Kind::BrokenQuoting:
         what = QCoreApplication::translate("tenvik-export", "the quoting is broken");

@@ -5,6 +5,7 @@
 #include "app/WindowCommandLine.h"
 #include "bridge/LocaleCapture.h"
 #include "core/Clock.h"
+#include "platform/Autostart.h"
 #include "platform/FileStore.h"
 #include "platform/UserFolders.h"
 #include "settings/SettingsFolder.h"
@@ -80,6 +81,7 @@ int main(int argc, char* argv[])
     environment.language = translations.language();
     environment.configBase = tenvik::RoamingConfigBase();
     environment.fileStore = std::make_shared<tenvik::DiskFileStore>();
+    environment.autostart = tenvik::UserAutostartPlace(environment.configBase);
     environment.reportError = [](QWidget* parent, const QString& message) {
         QMessageBox::critical(parent, QApplication::applicationDisplayName(), message);
     };

@@ -56,7 +56,24 @@ std::vector<records::PayPeriodPay> PayFor(std::span<const records::PayPeriodTota
         work = records::WorkPeriodsBetween(entries, profile, shiftLength, WorkPeriodRuleOf(settings, profile),
                                            periods.front().first, records::OvertimePayday(periods.back().last));
     }
-    return records::PayOfPayPeriods(periods, work, settings.PeriodsOn(), PayRatesOf(settings));
+    std::vector<records::PayPeriodPay> pay =
+        records::PayOfPayPeriods(periods, work, settings.PeriodsOn(), PayRatesOf(settings));
+    for (std::size_t i = 0; i < periods.size(); ++i) {
+        if (const Entry* stub = records::PayStubOn(records::OvertimePayday(periods[i].last), entries)) {
+            pay[i].payStub = stub->stubGross;
+            pay[i].stubOvertime = stub->stubOvertime;
+        }
+    }
+    return pay;
+}
+
+std::optional<records::PayPeriodPay> PayOnPayday(int payday, std::span<const Entry> entries, const UserProfile& profile,
+                                                 records::Hours shiftLength, const WorkPaySettings& settings)
+{
+    const auto period = records::PayPeriodPaidOn(payday, entries, profile, shiftLength);
+    if (!period)
+        return std::nullopt;
+    return PayFor(std::span(&*period, 1), entries, profile, shiftLength, settings).front();
 }
 
 } // namespace tenvik

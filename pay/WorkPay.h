@@ -6,6 +6,7 @@
 #include "records/WorkPeriods.h"
 #include "settings/Settings.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -28,9 +29,21 @@ std::vector<records::WorkPeriodTotals> WorkPeriodsOverlapping(std::span<const re
                                                               const records::WorkPeriodRule& rule, int first, int last);
 
 // The money each pay period's paycheck should hold by the settings: the overtime paid on
-// its payday and the expected gross, where the settings give the rates.
+// its payday and the expected gross, where the settings give the rates, beside the pay
+// stub the entries hold on that payday. entries must reach from PayLookBack days before
+// the first period's payday to the last period's payday.
 std::vector<records::PayPeriodPay> PayFor(std::span<const records::PayPeriodTotals> periods,
                                           std::span<const records::Entry> entries, const UserProfile& profile,
                                           records::Hours shiftLength, const WorkPaySettings& settings);
+
+// How far before a payday the entries its paycheck depends on reach: the work periods
+// paid with it end in the 14 days up to it, and each lasts at most 28 days.
+inline constexpr int PayLookBack = PayPeriodLength + records::MaxWorkPeriodDays;
+
+// The paycheck of a payday as PayFor figures it for the pay period it pays; nothing on a
+// day that is no payday or that pays no period. entries must reach PayLookBack days back.
+std::optional<records::PayPeriodPay> PayOnPayday(int payday, std::span<const records::Entry> entries,
+                                                 const UserProfile& profile, records::Hours shiftLength,
+                                                 const WorkPaySettings& settings);
 
 } // namespace tenvik

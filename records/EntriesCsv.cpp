@@ -10,10 +10,12 @@
 namespace tenvik::records {
 namespace {
 
-constexpr std::size_t ColumnCount = 9;
-enum Column : std::size_t { Id, Date, Kind, Detail, Pay, Colleague, HoursColumn, PaysBack, Text };
-constexpr std::array<std::string_view, ColumnCount> ColumnNames = {"id",        "date",  "kind",      "detail", "pay",
-                                                                   "colleague", "hours", "pays_back", "text"};
+constexpr std::size_t ColumnCount = 11;
+// A file written before pay stubs has the first nine columns only.
+constexpr std::size_t ColumnCountWithoutPayStubs = 9;
+enum Column : std::size_t { Id, Date, Kind, Detail, Pay, Colleague, HoursColumn, PaysBack, Text, Gross, Overtime };
+constexpr std::array<std::string_view, ColumnCount> ColumnNames = {
+    "id", "date", "kind", "detail", "pay", "colleague", "hours", "pays_back", "text", "stub_gross", "stub_overtime"};
 
 std::vector<std::string> HeaderFields(std::string_view header)
 {
@@ -48,6 +50,37 @@ CsvProblem BadValue(int line, Column column, EntryProblemKind kind = EntryProble
     return Problem(CsvProblem::Kind::BadValue, line, ColumnNames[column], EntryProblem{kind, ColumnNames[column]});
 }
 
+std::string MoneyField(const std::optional<Money>& amount)
+{
+    return amount ? FormatMoney(*amount) : std::string();
+}
+
+// A pay stub's two amounts, from a row that has their columns; any other kind leaves
+// them empty.
+std::optional<CsvProblem> ReadPayStub(const CsvRow& row, Entry& entry)
+{
+    const auto& f = row.fields;
+    const std::string_view gross = f.size() > Gross ? std::string_view(f[Gross]) : std::string_view{};
+    const std::string_view overtime = f.size() > Overtime ? std::string_view(f[Overtime]) : std::string_view{};
+    if (entry.kind != EntryKind::PayStub) {
+        if (!gross.empty())
+            return BadValue(row.line, Gross, EntryProblemKind::AmountOutOfRange);
+        if (!overtime.empty())
+            return BadValue(row.line, Overtime, EntryProblemKind::AmountOutOfRange);
+        return std::nullopt;
+    }
+    const auto grossAmount = ParseMoney(gross);
+    if (!grossAmount)
+        return BadValue(row.line, Gross, EntryProblemKind::AmountOutOfRange);
+    entry.stubGross = *grossAmount;
+    if (!overtime.empty()) {
+        entry.stubOvertime = ParseMoney(overtime);
+        if (!entry.stubOvertime)
+            return BadValue(row.line, Overtime, EntryProblemKind::AmountOutOfRange);
+    }
+    return std::nullopt;
+}
+
 std::variant<Entry, CsvProblem> EntryFromRow(const CsvRow& row)
 {
     const auto& f = row.fields;
@@ -75,7 +108,8 @@ std::variant<Entry, CsvProblem> EntryFromRow(const CsvRow& row)
         return BadValue(row.line, Pay);
     }
     entry.colleague = RestoreFormula(f[Colleague]);
-    if (entry.kind == EntryKind::Note ? !f[HoursColumn].empty() && f[HoursColumn] != "0" : f[HoursColumn].empty())
+    const bool noHours = entry.kind == EntryKind::Note || entry.kind == EntryKind::PayStub;
+    if (noHours ? !f[HoursColumn].empty() && f[HoursColumn] != "0" : f[HoursColumn].empty())
         return BadValue(row.line, HoursColumn, EntryProblemKind::HoursOutOfRange);
     if (!f[HoursColumn].empty()) {
         const auto hours = ParseHours(f[HoursColumn]);
@@ -90,6 +124,8 @@ std::variant<Entry, CsvProblem> EntryFromRow(const CsvRow& row)
         entry.paysBack = *settled;
     }
     entry.text = RestoreFormula(f[Text]);
+    if (auto problem = ReadPayStub(row, entry))
+        return *problem;
     if (const auto problem = CheckEntry(entry)) {
         return Problem(CsvProblem::Kind::BadValue, row.line, problem->field, problem);
     }
@@ -141,9 +177,12 @@ std::string EntriesToCsv(std::span<const Entry> entries)
             std::string(DetailKeyword(entry)),
             entry.kind == EntryKind::Extra ? std::string(PayKeyword(entry.pay)) : std::string(),
             NeutraliseFormula(entry.colleague),
-            entry.kind == EntryKind::Note ? std::string() : FormatHours(entry.hours),
+            entry.kind == EntryKind::Note || entry.kind == EntryKind::PayStub ? std::string()
+                                                                              : FormatHours(entry.hours),
             entry.paysBack ? std::to_string(*entry.paysBack) : std::string(),
             NeutraliseFormula(entry.text),
+            entry.kind == EntryKind::PayStub ? FormatMoney(entry.stubGross) : std::string(),
+            entry.kind == EntryKind::PayStub ? MoneyField(entry.stubOvertime) : std::string(),
         });
     }
     return csv;
@@ -152,7 +191,6 @@ std::string EntriesToCsv(std::span<const Entry> entries)
 std::string PayPeriodsToCsv(std::span<const PayPeriodTotals> periods, std::span<const PayPeriodPay> pay)
 {
     std::string csv = "\xEF\xBB\xBF" + std::string(PayPeriodsCsvHeader) + "\r\n";
-    const auto money = [](const std::optional<Money>& amount) { return amount ? FormatMoney(*amount) : std::string(); };
     for (std::size_t i = 0; i < periods.size(); ++i) {
         const PayPeriodTotals& period = periods[i];
         const PayPeriodPay figures = i < pay.size() ? pay[i] : PayPeriodPay{};
@@ -166,10 +204,10 @@ std::string PayPeriodsToCsv(std::span<const PayPeriodTotals> periods, std::span<
             FormatHours(period.leave),
             FormatHours(period.extra),
             FormatHours(period.Total()),
-            money(figures.overtimePaid),
-            money(figures.expectedGross),
-            std::string(),
-            std::string(),
+            MoneyField(figures.overtimePaid),
+            MoneyField(figures.expectedGross),
+            MoneyField(figures.payStub),
+            MoneyField(figures.Difference()),
         });
     }
     return csv;
@@ -208,14 +246,17 @@ std::variant<CsvEntries, CsvProblem> EntriesFromCsv(std::string_view text)
             return syntaxProblem();
         return Problem(CsvProblem::Kind::WrongHeader, 1);
     }
-    if (header->fields != HeaderFields(EntriesCsvHeader))
+    std::size_t columns = ColumnCount;
+    if (header->fields == HeaderFields(EntriesCsvHeaderWithoutPayStubs))
+        columns = ColumnCountWithoutPayStubs;
+    else if (header->fields != HeaderFields(EntriesCsvHeader))
         return Problem(CsvProblem::Kind::WrongHeader, header->line);
 
     CsvEntries file;
     auto& [entries, lines] = file;
     std::set<std::int64_t> ids;
     while (const auto row = reader.Next()) {
-        if (row->fields.size() != ColumnCount)
+        if (row->fields.size() != columns)
             return Problem(CsvProblem::Kind::WrongColumnCount, row->line);
         auto entry = EntryFromRow(*row);
         if (auto* problem = std::get_if<CsvProblem>(&entry))

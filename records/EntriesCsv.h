@@ -17,10 +17,15 @@
 // The entries and the pay-period summary as CSV files for a spreadsheet or the payroll
 // office, and the entries read back from such a file. The header names the columns;
 // kinds and details are the database's keywords, days ISO dates, hours decimal with a
-// dot. The id column lets a payback name the trade it settles within the file.
+// dot, money decimal with two places. The id column lets a payback name the trade it
+// settles within the file.
 namespace tenvik::records {
 
-inline constexpr std::string_view EntriesCsvHeader = "id,date,kind,detail,pay,colleague,hours,pays_back,text";
+inline constexpr std::string_view EntriesCsvHeader =
+    "id,date,kind,detail,pay,colleague,hours,pays_back,text,stub_gross,stub_overtime";
+// The header of the files written before pay stubs were kept, which still read.
+inline constexpr std::string_view EntriesCsvHeaderWithoutPayStubs =
+    "id,date,kind,detail,pay,colleague,hours,pays_back,text";
 inline constexpr std::string_view PayPeriodsCsvHeader =
     "pay_period,first_day,last_day,scheduled,trades_in,trades_out,leave,extra,total,overtime_paid,expected_gross,"
     "pay_stub,difference";
@@ -35,8 +40,8 @@ inline constexpr std::size_t MaxEntriesCsvBytes = std::size_t{64} << 20;
 // UTF-8 with a byte-order mark, so that spreadsheets do not take it for a code page.
 std::string EntriesToCsv(std::span<const Entry> entries);
 // pay gives each period's money in the same order; a figure it lacks, or a period beyond
-// it, is an empty field. The pay stub and the difference from it are empty until the
-// records hold pay stubs.
+// it, is an empty field: the difference is there where both the pay stub and the
+// expected gross are.
 std::string PayPeriodsToCsv(std::span<const PayPeriodTotals> periods, std::span<const PayPeriodPay> pay = {});
 // The periods numbered from 1 in the order given: work periods have no number of their
 // own, and the first day names each one.

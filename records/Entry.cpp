@@ -25,11 +25,12 @@ std::string_view Word(const std::array<std::pair<Enum, std::string_view>, N>& ta
     return {};
 }
 
-constexpr std::array<std::pair<EntryKind, std::string_view>, 4> Kinds = {{
+constexpr std::array<std::pair<EntryKind, std::string_view>, 5> Kinds = {{
     {EntryKind::Trade, "trade"},
     {EntryKind::Leave, "leave"},
     {EntryKind::Extra, "extra"},
     {EntryKind::Note, "note"},
+    {EntryKind::PayStub, "pay-stub"},
 }};
 constexpr std::array<std::pair<TradeDirection, std::string_view>, 2> Directions = {{
     {TradeDirection::IWorkedForThem, "i-worked-for"},
@@ -66,8 +67,12 @@ Entry Normalised(Entry entry)
         entry.extra = defaults.extra;
         entry.pay = defaults.pay;
     }
-    if (entry.kind == EntryKind::Note)
+    if (entry.kind == EntryKind::Note || entry.kind == EntryKind::PayStub)
         entry.hours = Hours{};
+    if (entry.kind != EntryKind::PayStub) {
+        entry.stubGross = defaults.stubGross;
+        entry.stubOvertime.reset();
+    }
     return entry;
 }
 
@@ -86,6 +91,7 @@ std::string_view DetailKeyword(const Entry& entry)
     case EntryKind::Extra:
         return Word(Extras, entry.extra);
     case EntryKind::Note:
+    case EntryKind::PayStub:
         break;
     }
     return {};
@@ -123,6 +129,7 @@ bool SetDetailFromKeyword(Entry& entry, std::string_view keyword)
         }
         return false;
     case EntryKind::Note:
+    case EntryKind::PayStub:
         return keyword.empty();
     }
     return false;

@@ -1,6 +1,7 @@
 #include "records/EntryCheck.h"
 
 #include "core/DayNumber.h"
+#include "core/Payday.h"
 #include "platform/Utf8.h"
 
 namespace tenvik::records {
@@ -15,6 +16,18 @@ bool IsControl(std::string_view text, std::size_t i, std::size_t length)
     if (length == 2)
         return byte(i) == 0xC2 && byte(i + 1) <= 0x9F;
     return length == 3 && byte(i) == 0xE2 && byte(i + 1) == 0x80 && (byte(i + 2) == 0xA8 || byte(i + 2) == 0xA9);
+}
+
+std::optional<EntryProblem> CheckPayStub(const Entry& entry)
+{
+    if (!IsPayday(entry.day))
+        return EntryProblem{EntryProblemKind::NotPayday, "date"};
+    if (entry.stubGross <= Money{} || entry.stubGross >= MaxStubAmount)
+        return EntryProblem{EntryProblemKind::AmountOutOfRange, "stub_gross"};
+    // The overtime is one line of the gross.
+    if (entry.stubOvertime && (*entry.stubOvertime < Money{} || *entry.stubOvertime > entry.stubGross))
+        return EntryProblem{EntryProblemKind::AmountOutOfRange, "stub_overtime"};
+    return std::nullopt;
 }
 
 } // namespace
@@ -50,6 +63,8 @@ std::optional<EntryProblem> CheckEntry(const Entry& entry)
         return EntryProblem{EntryProblemKind::EmptyNote, "text"};
     if (entry.paysBack && (entry.kind != EntryKind::Trade || *entry.paysBack == entry.id))
         return EntryProblem{EntryProblemKind::PaysBackMismatch, "pays_back"};
+    if (entry.kind == EntryKind::PayStub)
+        return CheckPayStub(entry);
     return std::nullopt;
 }
 

@@ -20,6 +20,9 @@ enum class EntryProblemKind {
     PaysBackUnknown,  // the trade it settles is not there, or is no trade
     PaysBackMismatch, // it settles a trade of another colleague, the same direction, a later day, or itself
     NoSuchEntry,      // an edit or a removal of an entry that is gone
+    NotPayday,        // a pay stub on a day that is no payday
+    SecondPayStub,    // a pay stub on a payday that has one already
+    AmountOutOfRange, // a pay stub's gross not above 0 or not below MaxStubAmount, or its overtime beyond the gross
 };
 
 // The field a problem is about, as the CSV header names it.
@@ -33,8 +36,12 @@ struct EntryProblem {
 // the month's reading.
 inline constexpr std::size_t MaxTextBytes = 4000;
 
-// The checks that need nothing but the entry itself (the link of a payback is checked
-// against the database).
+// A pay stub's gross stays below this: far beyond any paycheck, it stops a slip of a few
+// digits, and any sum of a year's stubs fits the figures with room to spare.
+inline constexpr Money MaxStubAmount{100'000'000}; // 1,000,000.00
+
+// The checks that need nothing but the entry itself (the link of a payback and the one
+// pay stub a payday holds are checked against the database).
 std::optional<EntryProblem> CheckEntry(const Entry& entry);
 // The checks of one text alone: control characters, UTF-8, length.
 std::optional<EntryProblemKind> CheckText(std::string_view text);

@@ -21,6 +21,10 @@ EntryMarks EntryMarksOf(int day, std::span<const Entry> entries)
         case EntryKind::Note:
             marks.note = true;
             break;
+        case EntryKind::PayStub:
+            // Marked only when it differs from the paycheck expected, which the pay rules
+            // of the settings tell (pay/).
+            break;
         }
     }
     return marks;

@@ -5,7 +5,8 @@
 #include <span>
 
 // Which marks a day of the grid carries for the user's entries: one per kind of entry the
-// day holds, whatever their number, hours or direction.
+// day holds, whatever their number, hours or direction. A pay stub has no mark of its own
+// here: the grid marks one only when it differs from the paycheck the settings expect.
 namespace tenvik::records {
 
 struct EntryMarks {

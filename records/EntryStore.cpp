@@ -11,14 +11,15 @@ namespace tenvik::records {
 namespace {
 
 constexpr std::string_view SelectColumns =
-    "SELECT id, day, kind, detail, pay, colleague, hundredths, pays_back, text FROM entries ";
+    "SELECT id, day, kind, detail, pay, colleague, hundredths, pays_back, text, stub_gross_cents, "
+    "stub_overtime_cents FROM entries ";
 
 Entry ReadEntry(const Statement& row)
 {
     Entry entry;
     entry.id = row.Int64(0);
     entry.day = row.Int(1);
-    // The table's CHECK keeps the kind one of the four; an unknown detail or pay (a
+    // The table's CHECK keeps the kind one of the five; an unknown detail or pay (a
     // file edited by hand) leaves the default.
     entry.kind = KindFromKeyword(row.Text(2)).value_or(EntryKind::Note);
     SetDetailFromKeyword(entry, row.Text(3));
@@ -28,6 +29,9 @@ Entry ReadEntry(const Statement& row)
     if (!row.IsNull(7))
         entry.paysBack = row.Int64(7);
     entry.text = row.Text(8);
+    entry.stubGross = Money{row.Int64(9)};
+    if (!row.IsNull(10))
+        entry.stubOvertime = Money{row.Int64(10)};
     return entry;
 }
 
@@ -50,7 +54,9 @@ void BindColumns(Statement& statement, const Entry& given)
         .Bind(5, entry.colleague)
         .Bind(6, entry.hours.hundredths)
         .Bind(7, entry.paysBack)
-        .Bind(8, entry.text);
+        .Bind(8, entry.text)
+        .Bind(9, entry.stubGross.cents)
+        .Bind(10, entry.stubOvertime ? std::optional(entry.stubOvertime->cents) : std::nullopt);
 }
 
 // What makes two entries the same record of a day, whatever ids their files gave them.
@@ -77,11 +83,22 @@ std::optional<EntryProblem> EntryStore::CheckPayback(const Entry& entry)
     return std::nullopt;
 }
 
+std::optional<EntryProblem> EntryStore::CheckOnePayStub(const Entry& entry)
+{
+    if (entry.kind != EntryKind::PayStub)
+        return std::nullopt;
+    Statement other(m_connection, "SELECT 1 FROM entries WHERE day = ?1 AND kind = 'pay-stub' AND id <> ?2");
+    other.Bind(1, entry.day).Bind(2, entry.id);
+    if (other.Step())
+        return EntryProblem{EntryProblemKind::SecondPayStub, "date"};
+    return std::nullopt;
+}
+
 std::int64_t EntryStore::Insert(const Entry& entry)
 {
     Statement insert(m_connection,
-                     "INSERT INTO entries (day, kind, detail, pay, colleague, hundredths, pays_back, text) "
-                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+                     "INSERT INTO entries (day, kind, detail, pay, colleague, hundredths, pays_back, text, "
+                     "stub_gross_cents, stub_overtime_cents) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
     BindColumns(insert, entry);
     insert.Run();
     return m_connection.LastInsertId();
@@ -96,6 +113,8 @@ AddResult EntryStore::Add(const Entry& given)
     // Checked inside the transaction: the settled trade cannot vanish in between.
     if (auto problem = CheckPayback(entry))
         return {0, problem};
+    if (auto problem = CheckOnePayStub(entry))
+        return {0, problem};
     const auto id = Insert(entry);
     transaction.Commit();
     return {id, std::nullopt};
@@ -109,11 +128,14 @@ std::optional<EntryProblem> EntryStore::Update(const Entry& given)
     Transaction transaction(m_connection);
     if (auto problem = CheckPayback(entry))
         return problem;
+    if (auto problem = CheckOnePayStub(entry))
+        return problem;
     Statement update(m_connection,
                      "UPDATE entries SET day = ?1, kind = ?2, detail = ?3, pay = ?4, colleague = ?5, "
-                     "hundredths = ?6, pays_back = ?7, text = ?8 WHERE id = ?9");
+                     "hundredths = ?6, pays_back = ?7, text = ?8, stub_gross_cents = ?9, "
+                     "stub_overtime_cents = ?10 WHERE id = ?11");
     BindColumns(update, entry);
-    update.Bind(9, entry.id);
+    update.Bind(11, entry.id);
     update.Run();
     if (m_connection.ChangedRows() == 0)
         return EntryProblem{EntryProblemKind::NoSuchEntry, "id"};
@@ -262,6 +284,10 @@ std::optional<EntryStore::ImportProblem> EntryStore::AddEach(const std::vector<E
         entry.id = 0;
         entry.paysBack.reset();
         if (auto problem = CheckEntry(entry))
+            return ImportProblem{i, *problem};
+        // The entries of the list before this one are stored already: a second stub of a
+        // payday in the list is found as one in the records.
+        if (auto problem = CheckOnePayStub(entry))
             return ImportProblem{i, *problem};
         ids[i] = Insert(entry);
         if (listId != 0)

@@ -85,6 +85,8 @@ public:
 
 private:
     std::optional<EntryProblem> CheckPayback(const Entry& entry);
+    // A payday holds one pay stub: another one there, not this entry, is a problem.
+    std::optional<EntryProblem> CheckOnePayStub(const Entry& entry);
     // AddAll's work, inside a transaction the caller holds.
     std::optional<ImportProblem> AddEach(const std::vector<Entry>& entries);
     std::int64_t Insert(const Entry& entry);

@@ -106,17 +106,36 @@ LeaveBalance LeaveBalanceOf(std::span<const Entry> entries, LeaveKind kind, cons
 std::vector<PayPeriodTotals> PayPeriodsOfYear(std::span<const Entry> entries, const UserProfile& profile,
                                               Hours shiftLength, int year)
 {
+    return PayPeriodsBetween(entries, profile, shiftLength, FirstDayOf(year), LastDayOf(year));
+}
+
+std::optional<PayPeriodTotals> PayPeriodPaidOn(int payday, std::span<const Entry> entries, const UserProfile& profile,
+                                               Hours shiftLength)
+{
+    if (!IsPayday(payday))
+        return std::nullopt;
+    // Paydays and pay periods both come every 14 days: the period paid is the one whose
+    // last day is among the 14 days up to the payday.
+    const int lastDayFrom = payday - PayPeriodLength + 1;
+    for (PayPeriodTotals& period : PayPeriodsBetween(entries, profile, shiftLength, lastDayFrom, payday)) {
+        if (period.last >= lastDayFrom && period.last <= payday)
+            return period;
+    }
+    return std::nullopt;
+}
+
+std::vector<PayPeriodTotals> PayPeriodsBetween(std::span<const Entry> entries, const UserProfile& profile,
+                                               Hours shiftLength, int first, int last)
+{
     const int payPeriodStart = static_cast<int>(WholeDay(profile.payPeriodStart));
-    const int yearFirst = FirstDayOf(year);
-    const int yearLast = LastDayOf(year);
-    if (yearLast < payPeriodStart)
+    if (last < payPeriodStart || last < first)
         return {};
-    // The period that holds the year's first day (or the very first period), then on.
-    const int from = std::max(yearFirst, payPeriodStart);
+    // The period that holds the first day (or the very first period), then on.
+    const int from = std::max(first, payPeriodStart);
     int periodFirst = from - (from - payPeriodStart) % PayPeriodLength;
 
     std::vector<PayPeriodTotals> periods;
-    for (; periodFirst <= yearLast; periodFirst += PayPeriodLength) {
+    for (; periodFirst <= last; periodFirst += PayPeriodLength) {
         PayPeriodTotals period;
         period.first = periodFirst;
         period.last = periodFirst + PayPeriodLength - 1;
@@ -146,6 +165,7 @@ std::vector<PayPeriodTotals> PayPeriodsOfYear(std::span<const Entry> entries, co
                 period.extraPaid += entry.hours;
             break;
         case EntryKind::Note:
+        case EntryKind::PayStub:
             break;
         }
     }

@@ -5,6 +5,7 @@
 #include "records/LeaveAccount.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -62,5 +63,13 @@ struct PayPeriodTotals {
 // before the profile's pay-period start.
 std::vector<PayPeriodTotals> PayPeriodsOfYear(std::span<const Entry> entries, const UserProfile& profile,
                                               Hours shiftLength, int year);
+// Every pay period that has a day from first to last, whole, in order; none before the
+// profile's pay-period start.
+std::vector<PayPeriodTotals> PayPeriodsBetween(std::span<const Entry> entries, const UserProfile& profile,
+                                               Hours shiftLength, int first, int last);
+// The pay period a payday pays: the one whose last day is the payday or one of the 13
+// days before it. Nothing on another day, or before the pay-period start.
+std::optional<PayPeriodTotals> PayPeriodPaidOn(int payday, std::span<const Entry> entries, const UserProfile& profile,
+                                               Hours shiftLength);
 
 } // namespace tenvik::records

@@ -75,6 +75,7 @@ std::vector<WorkPeriodTotals> WorkPeriodsBetween(std::span<const Entry> entries,
             break;
         case EntryKind::Trade:
         case EntryKind::Note:
+        case EntryKind::PayStub:
             break;
         }
     }
@@ -121,6 +122,27 @@ std::vector<PayPeriodPay> PayOfPayPeriods(std::span<const PayPeriodTotals> payPe
         pay.push_back(figures);
     }
     return pay;
+}
+
+std::optional<Money> PayPeriodPay::Difference() const
+{
+    if (!payStub || !expectedGross)
+        return std::nullopt;
+    return *payStub - *expectedGross;
+}
+
+bool PayPeriodPay::Differs() const
+{
+    const auto difference = Difference();
+    return difference && (difference->cents > 1 || difference->cents < -1);
+}
+
+const Entry* PayStubOn(int day, std::span<const Entry> entries)
+{
+    const auto stub = std::find_if(entries.begin(), entries.end(), [day](const Entry& entry) {
+        return entry.day == day && entry.kind == EntryKind::PayStub;
+    });
+    return stub == entries.end() ? nullptr : &*stub;
 }
 
 int OvertimePayday(int periodLast)

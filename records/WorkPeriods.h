@@ -78,8 +78,21 @@ struct PayPeriodPay {
     // The normal paycheck, the overtime and the paid extra hours of the period at the
     // multiplier; absent without both a base gross and an hourly rate.
     std::optional<Money> expectedGross;
+    // The gross and the overtime line of the pay stub the user recorded on the payday.
+    std::optional<Money> payStub;
+    std::optional<Money> stubOvertime;
+
+    // The stub less the expected gross, where there are both: negative when the paycheck
+    // came short.
+    std::optional<Money> Difference() const;
+    // The stub differs from the expected gross by more than a cent either way: a cent is
+    // what rounding each line of a stub can leave.
+    bool Differs() const;
     friend bool operator==(const PayPeriodPay&, const PayPeriodPay&) = default;
 };
+
+// The pay stub recorded on a day, or nothing.
+const Entry* PayStubOn(int day, std::span<const Entry> entries);
 
 // One figure per pay period, in their order. A pay period's payday is the first on or
 // after its last day; the overtime of every work period whose OvertimePayday is that day

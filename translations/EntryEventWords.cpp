@@ -40,6 +40,7 @@ std::vector<NextEvent> NextEntryEvents(std::span<const Entry> entries)
             kind = NextKind::Extra;
             break;
         case EntryKind::Note:
+        case EntryKind::PayStub: // a record of the day, as a note is
             break;
         }
         QString words = EntryTitle(entry);

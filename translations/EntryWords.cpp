@@ -27,6 +27,11 @@ QString HoursText(records::Hours hours)
     return FromStd(records::FormatHours(hours));
 }
 
+QString MoneyText(Money money)
+{
+    return FromStd(FormatMoney(money));
+}
+
 QString LeaveName(records::LeaveKind kind)
 {
     switch (kind) {
@@ -71,6 +76,14 @@ QString EntryLine(const Entry& entry)
         break;
     case EntryKind::Note:
         return Entries::tr("Note: %1").arg(FromStd(entry.text));
+    case EntryKind::PayStub:
+        line = entry.stubOvertime
+            //: A pay stub: %1 its gross pay, %2 its overtime line ("2345.67", "120.00")
+            ? Entries::tr("Pay stub: %1 gross, %2 overtime")
+                  .arg(MoneyText(entry.stubGross), MoneyText(*entry.stubOvertime))
+            //: A pay stub: %1 its gross pay ("2345.67")
+            : Entries::tr("Pay stub: %1 gross").arg(MoneyText(entry.stubGross));
+        break;
     }
     if (!entry.text.empty())
         line += QStringLiteral(" \u2014 ") + FromStd(entry.text);
@@ -95,10 +108,30 @@ QString EntryTitle(const Entry& entry)
         return Entries::tr("%1 (%2 h, %3)")
             .arg(ExtraName(entry.extra), hours,
                  entry.pay == records::ExtraPay::Paid ? Entries::tr("paid") : Entries::tr("banked"));
+    case EntryKind::PayStub:
+        //: A calendar event's title: %1 the pay stub's gross pay ("2345.67")
+        return Entries::tr("Pay stub (%1)").arg(MoneyText(entry.stubGross));
     case EntryKind::Note:
         break;
     }
     return Entries::tr("Note");
+}
+
+QString PayStubCheckText(const records::PayPeriodPay& pay)
+{
+    //: %1 the gross pay of the pay stub the user recorded ("2345.67")
+    const QString said = Entries::tr("Pay stub %1").arg(MoneyText(pay.payStub.value_or(Money{})));
+    const std::optional<Money> difference = pay.Difference();
+    if (!difference)
+        return said;
+    if (!pay.Differs())
+        //: A pay stub that matches the paycheck expected to the cent: %1 "Pay stub 2345.67"
+        return Entries::tr("%1, as expected").arg(said);
+    if (difference->cents > 0)
+        //: A pay stub beside the paycheck expected: %1 "Pay stub 2345.67", %2 the amount it is above
+        return Entries::tr("%1, %2 more than expected").arg(said, MoneyText(*difference));
+    //: A pay stub beside the paycheck expected: %1 "Pay stub 2345.67", %2 the amount it is below
+    return Entries::tr("%1, %2 less than expected").arg(said, MoneyText(Money{} - *difference));
 }
 
 QString EntryProblemText(records::EntryProblemKind kind)
@@ -123,6 +156,13 @@ QString EntryProblemText(records::EntryProblemKind kind)
         return Entries::tr("The trade it pays back cannot be found.");
     case EntryProblemKind::PaysBackMismatch:
         return Entries::tr("A trade can only pay back an earlier trade the other way round with the same colleague.");
+    case EntryProblemKind::NotPayday:
+        return Entries::tr("A pay stub can only be recorded on a payday.");
+    case EntryProblemKind::SecondPayStub:
+        return Entries::tr("This payday has a pay stub already.");
+    case EntryProblemKind::AmountOutOfRange:
+        return Entries::tr("The gross must be more than 0 and less than 1000000, and the overtime no more than "
+                           "the gross.");
     case EntryProblemKind::NoSuchEntry:
         break;
     }

@@ -5,6 +5,7 @@
 #include "core/MonthGrid.h"
 #include "core/Profile.h"
 #include "records/Entry.h"
+#include "records/WorkPeriods.h"
 #include "settings/Color.h"
 #include "settings/LocaleDate.h"
 #include "settings/Settings.h"
@@ -15,10 +16,15 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace tenvik {
+
+// The paycheck of each payday that holds a pay stub, by its whole day number: the stub and
+// what the settings expect.
+using PayStubChecks = std::map<int, records::PayPeriodPay>;
 
 // What one calendar window shows, owned by that window (TMainForm::state()). Only the
 // window's events change it; the refresh pass writes it into the widgets. A second window
@@ -39,6 +45,8 @@ struct CalendarState {
     // The user's entries on the days the grid shows, as the last refresh read them; none
     // before the window's first frame, or when there are no records to read.
     std::vector<records::Entry> ShownEntries;
+    // The paydays among those days that hold a pay stub, as the same refresh figured them.
+    PayStubChecks ShownPayStubs;
 
     TAlphaColor APltColor = 0;
     TAlphaColor BPltColor = 0;

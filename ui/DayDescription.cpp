@@ -38,7 +38,7 @@ QString shortenedForSpeech(const QString& text)
 }
 
 QString dayDescription(const DaySpeech& speech, DayNumber date, const DayMarks& marks,
-                       std::span<const records::Entry> entries)
+                       std::span<const records::Entry> entries, const PayStubChecks& payStubs)
 {
     QStringList parts;
     parts << speech.longDates.toString(DayNumberToQDate(date), QLocale::LongFormat);
@@ -67,6 +67,14 @@ QString dayDescription(const DaySpeech& speech, DayNumber date, const DayMarks& 
     for (const records::Entry& entry : entries) {
         if (entry.day != day)
             continue;
+        const auto stub = payStubs.find(day);
+        if (entry.kind == records::EntryKind::PayStub && stub != payStubs.end()) {
+            QString said = PayStubCheckText(stub->second);
+            if (!entry.text.empty())
+                said += QStringLiteral(" \u2014 ") + shortenedForSpeech(QString::fromStdString(entry.text));
+            parts << said;
+            continue;
+        }
         records::Entry said = entry;
         said.text = shortenedForSpeech(QString::fromStdString(entry.text)).toStdString();
         parts << EntryLine(said);

@@ -1,6 +1,7 @@
 #include "ui/DayEntriesDialog.h"
 
 #include "bridge/QtText.h"
+#include "core/Payday.h"
 #include "records/DatabaseError.h"
 #include "records/EntryStore.h"
 #include "records/IsoDay.h"
@@ -29,6 +30,12 @@ namespace {
 std::string toStd(const QString& text)
 {
     return text.toStdString();
+}
+
+// Either decimal mark is taken; the records keep a dot.
+QString withDot(const QLineEdit& field)
+{
+    return field.text().trimmed().replace(u',', u'.');
 }
 
 template<typename Enum>
@@ -73,6 +80,9 @@ void DayEntriesDialog::buildFields()
     cbKind->addItem(tr("Leave"), static_cast<int>(EntryKind::Leave));
     cbKind->addItem(tr("Extra hours"), static_cast<int>(EntryKind::Extra));
     cbKind->addItem(tr("Note"), static_cast<int>(EntryKind::Note));
+    // A pay stub belongs to the payday it came with.
+    if (IsPayday(m_day))
+        cbKind->addItem(tr("Pay stub"), static_cast<int>(EntryKind::PayStub));
 
     cbDirection = new QComboBox(this);
     cbDirection->setObjectName(QStringLiteral("cbDirection"));
@@ -115,6 +125,12 @@ void DayEntriesDialog::buildFields()
     edText = new QLineEdit(this);
     edText->setObjectName(QStringLiteral("edText"));
 
+    edStubGross = new QLineEdit(this);
+    edStubGross->setObjectName(QStringLiteral("edStubGross"));
+    edStubOvertime = new QLineEdit(this);
+    edStubOvertime->setObjectName(QStringLiteral("edStubOvertime"));
+    edStubOvertime->setPlaceholderText(tr("If the stub shows it"));
+
     lblProblem = new QLabel(this);
     lblProblem->setObjectName(QStringLiteral("lblProblem"));
     lblProblem->setWordWrap(true);
@@ -133,6 +149,8 @@ void DayEntriesDialog::buildLayout()
     m_form->addRow(tr("&Extra:"), cbExtra);
     m_form->addRow(tr("&Pay:"), cbPay);
     m_form->addRow(tr("&Hours:"), edHours);
+    m_form->addRow(tr("&Gross pay:"), edStubGross);
+    m_form->addRow(tr("&Overtime pay:"), edStubOvertime);
     m_form->addRow(tr("Pays &back:"), cbPaysBack);
     m_form->addRow(tr("&Note:"), edText);
 
@@ -174,7 +192,7 @@ void DayEntriesDialog::bindHandlers()
     connect(bUpdate, &QPushButton::clicked, this, &DayEntriesDialog::bUpdateClick);
     connect(bDelete, &QPushButton::clicked, this, &DayEntriesDialog::bDeleteClick);
     connect(bClose, &QPushButton::clicked, this, &QDialog::accept);
-    for (QLineEdit* field : {edColleague, edHours, edText}) {
+    for (QLineEdit* field : {edColleague, edHours, edText, edStubGross, edStubOvertime}) {
         connect(field, &QLineEdit::returnPressed, this, [this] {
             if (lstEntries->currentRow() >= 0)
                 bUpdateClick();
@@ -232,6 +250,9 @@ void DayEntriesDialog::showEntry(const Entry& entry)
     edColleague->setText(FromStd(entry.colleague));
     edHours->setText(entry.kind == EntryKind::Note ? HoursText(m_shiftLength) : HoursText(entry.hours));
     edText->setText(FromStd(entry.text));
+    const bool stub = entry.kind == EntryKind::PayStub;
+    edStubGross->setText(stub ? MoneyText(entry.stubGross) : QString());
+    edStubOvertime->setText(stub && entry.stubOvertime ? MoneyText(*entry.stubOvertime) : QString());
     refreshPaysBack(entry.paysBack);
     showRows();
 }
@@ -251,7 +272,9 @@ void DayEntriesDialog::showRows()
     m_form->setRowVisible(cbLeave, kind == EntryKind::Leave);
     m_form->setRowVisible(cbExtra, kind == EntryKind::Extra);
     m_form->setRowVisible(cbPay, kind == EntryKind::Extra);
-    m_form->setRowVisible(edHours, kind != EntryKind::Note);
+    m_form->setRowVisible(edHours, kind != EntryKind::Note && kind != EntryKind::PayStub);
+    m_form->setRowVisible(edStubGross, kind == EntryKind::PayStub);
+    m_form->setRowVisible(edStubOvertime, kind == EntryKind::PayStub);
 }
 
 void DayEntriesDialog::edColleagueExit()
@@ -303,9 +326,20 @@ std::optional<Entry> DayEntriesDialog::fieldsEntry()
     entry.text = toStd(edText->text().trimmed());
     if (entry.kind == EntryKind::Trade && cbPaysBack->currentData().isValid())
         entry.paysBack = cbPaysBack->currentData().toLongLong();
-    if (entry.kind != EntryKind::Note) {
-        // Either decimal mark is taken; the records keep a dot.
-        const auto hours = records::ParseHours(toStd(edHours->text().trimmed().replace(u',', u'.')));
+    if (entry.kind == EntryKind::PayStub) {
+        const auto gross = ParseMoney(toStd(withDot(*edStubGross)));
+        // The overtime line is optional: an empty field is none.
+        const QString overtimeText = withDot(*edStubOvertime);
+        const auto overtime = overtimeText.isEmpty() ? std::nullopt : ParseMoney(toStd(overtimeText));
+        if (!gross || (!overtimeText.isEmpty() && !overtime)) {
+            showProblem(tr("An amount must be a number such as 2345.67."));
+            (gross ? edStubOvertime : edStubGross)->setFocus();
+            return std::nullopt;
+        }
+        entry.stubGross = *gross;
+        entry.stubOvertime = overtime;
+    } else if (entry.kind != EntryKind::Note) {
+        const auto hours = records::ParseHours(toStd(withDot(*edHours)));
         if (!hours) {
             showProblem(tr("The hours must be a number such as 24 or 10.5."));
             edHours->setFocus();

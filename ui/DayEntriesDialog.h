@@ -60,6 +60,8 @@ private:
     QLineEdit* edHours = nullptr;
     QComboBox* cbPaysBack = nullptr;
     QLineEdit* edText = nullptr;
+    QLineEdit* edStubGross = nullptr;    // a pay stub's gross
+    QLineEdit* edStubOvertime = nullptr; // its overtime line, which may be left empty
     QLabel* lblProblem = nullptr;
     QPushButton* bNew = nullptr;
     QPushButton* bAdd = nullptr;
@@ -72,7 +74,8 @@ private:
     void buildFields();
     void buildLayout();
     void bindHandlers();
-    // The entry the fields describe; nothing (and the problem shown) when the hours are no number.
+    // The entry the fields describe; nothing (and the problem shown) when the hours or an
+    // amount are no number.
     std::optional<records::Entry> fieldsEntry();
     void showEntry(const records::Entry& entry);
     void reload(std::int64_t select);

@@ -169,6 +169,7 @@ void TMainForm::FormCreate()
     deWorkPeriodStart->resize(std::max(deWorkPeriodStart->width(), dateFieldWidth(*deWorkPeriodStart)),
                               deWorkPeriodStart->height());
     showWorkPay();
+    showReminders();
     dePPStart->hide();
     ccbColor->hide();
 

@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/WallClock.h"
+#include "platform/Autostart.h"
 #include "platform/FileStore.h"
 #include "records/Entry.h"
 #include "settings/LocaleDate.h"
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +50,7 @@ class Notice;
 class ReminderNotifier;
 class ReminderTray;
 class Rectangle;
+struct ReminderSettings;
 struct SettingsRecord;
 class StateColorButton;
 class Switch;
@@ -96,6 +99,9 @@ struct StartupEnvironment {
     // What shows the reminders for the tray icon. Unset, the desktop's own notifications
     // (makeDesktopNotifier); tests record them instead.
     std::function<std::unique_ptr<ReminderNotifier>(QSystemTrayIcon& tray)> makeNotifier;
+    // Where the entry that starts the program with the desktop is kept: the user's own
+    // (UserAutostartPlace), or a test's. Unset, Save leaves every such entry alone.
+    std::optional<AutostartPlace> autostart;
 };
 
 class TMainForm;
@@ -132,8 +138,9 @@ public:
     // their file is there and sound (never making one); then it refreshes them. The window
     // calls it once its first frame is on screen, so that start-up never waits for them.
     void readRecordsFromNowOn();
-    // The entries of the days the grid shows into ShownEntries, read again; none when
-    // there are no records to read yet. Part of every refresh.
+    // The entries of the days the grid shows into ShownEntries, read again, and the
+    // paychecks of the pay stubs among them into ShownPayStubs; none when there are no
+    // records to read yet. Part of every refresh.
     void readShownEntries();
     // The user's entries of the days first to last for the reminders, opening the records
     // quietly when their file is there and sound, as the refresh does; none otherwise.
@@ -201,6 +208,13 @@ public:
     void cbOvertimePremiumChange();
     void edExtraMultiplierExit();
     void edBaseGrossExit();
+    // Serves the seven switches of the tray and the reminders, each telling which by the
+    // value it edits.
+    void swTrayChange(std::optional<bool> ReminderSettings::*value, bool on);
+    void cbRemindShiftsChange();
+    void teShiftReminderTimeChange();
+    void teShiftStartChange();
+    void sbShiftReminderHoursChange();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -212,6 +226,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // ShownPayStubs for the days first to last, whose entries ShownEntries holds.
+    void checkShownPayStubs(int first, int last);
     // One builder per page and band; they fill the fields above and m_paintOrder.
     void buildCalendarPage();
     void buildSettingsPage();
@@ -219,6 +235,7 @@ private:
     void buildProfileControls();
     void buildRecordsControls();
     void buildWorkPayControls();
+    void buildReminderControls();
     void buildHelpPage();
     void buildAboutPage();
     void buildExportMenu();
@@ -243,6 +260,15 @@ private:
     void showWorkPeriodFields();
     // Takes what the text fields hold into the state, as leaving each does.
     void takeWorkPayTexts();
+    // The tray and reminder values of the state into their fields, as start-up reads them.
+    void showReminders();
+    // Which of those fields apply: the start with the desktop only with the tray, the
+    // evening time while a reminder comes the evening before, the shift start and the
+    // hours only while shifts are told hours before.
+    void showReminderFields();
+    // After a Save: the entry that starts the program with the desktop made or removed as
+    // the switches say. What went wrong, in words; empty when nothing did.
+    QString applyAutostart() const;
     // Widgets the refresh pass paints, recorded as they are made.
     Rectangle* addRectangle(QWidget* parent, const char* name, int tag);
     // A rectangle of the grid: a day cell, which also draws the day's marks.

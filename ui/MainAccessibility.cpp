@@ -50,7 +50,8 @@ void refreshAccessibleTexts(TMainForm& form)
     for (int cell = 0; cell < LegendA; ++cell) {
         const DayNumber date = state.CellDates[static_cast<std::size_t>(cell)];
         setCellText(*ui.gR[static_cast<std::size_t>(cell)],
-                    dayDescription(speech, date, MarksFor(date, profile, workPeriods), state.ShownEntries));
+                    dayDescription(speech, date, MarksFor(date, profile, workPeriods), state.ShownEntries,
+                                   state.ShownPayStubs));
     }
     setCellText(*ui.gR[LegendA], legendDescription(ShiftCode::A, state.APltColor));
     setCellText(*ui.gR[LegendB], legendDescription(ShiftCode::B, state.BPltColor));
@@ -58,7 +59,7 @@ void refreshAccessibleTexts(TMainForm& form)
     // The status line's " *" and short date mean little read aloud; it reads as the day
     // it describes.
     const QString status = dayDescription(speech, state.CurrentDate, MarksFor(state.CurrentDate, profile, workPeriods),
-                                          state.ShownEntries);
+                                          state.ShownEntries, state.ShownPayStubs);
     if (ui.lblStatus->accessibleName() != status)
         ui.lblStatus->setAccessibleName(status);
     // What the line shows stays at hand beside what it says.

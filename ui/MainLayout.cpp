@@ -37,7 +37,11 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTimeEdit>
 #include <QVBoxLayout>
+
+#include <optional>
+#include <utility>
 
 namespace tenvik {
 namespace {
@@ -56,6 +60,7 @@ constexpr int GridItemSize = 54;
 constexpr int FirstUnclickableCell = 37; // no day of the shown month reaches row 6, column 2
 constexpr int PictureMargin = 10;        // around the pictures and the About text
 constexpr int SettingsPageMargin = 8;    // beyond the Settings page's lowest and rightmost controls
+constexpr int WorkPayTop = 448;          // below the controls of old, which keep their places
 constexpr qreal LinksBandHeight = 134;
 
 const QMarginsF LeftButtonMargins(4, 2, 0, 2);
@@ -129,6 +134,58 @@ Switch* addSwitch(QWidget& parent, const char* name, const QString& accessibleNa
     sw->setAccessibleName(accessibleName);
     return sw;
 }
+
+// Lays out the Settings page's later groups row by row below the controls of old: a label
+// at the left with a short field beside it, or with a list or a date, which are wider in
+// some languages, on a line of its own below, so that the page is no wider than before.
+class SettingsRows {
+public:
+    static constexpr int RowHeight = 40;
+
+    SettingsRows(QWidget& page, int top) : m_page(page), m_top(top) {}
+
+    // The top of the next row, taking `rows` rows.
+    int next(int rows = 1)
+    {
+        const int at = m_top;
+        m_top += rows * RowHeight;
+        return at;
+    }
+    Label* label(const char* name, const QString& text, int at) const
+    {
+        return addSettingLabel(m_page, name, text, {LabelLeft, at}, true);
+    }
+    // A group's bold title, as wide as the wide fields.
+    Label* heading(const char* name, const QString& text)
+    {
+        Label* title = label(name, text, next());
+        QFont font = title->font();
+        font.setBold(true);
+        title->setFont(font);
+        title->resize(WideFieldLeft + WideFieldWidth - LabelLeft, title->height());
+        return title;
+    }
+    // A field that needs more room than the others (for a spin box's buttons) is given it.
+    static void placeBeside(QWidget& field, int at, int width = FieldWidth)
+    {
+        field.setGeometry(QRect(QPoint(FieldLeft, at - 4), QSize(std::max(FieldWidth, width), FieldHeight)));
+    }
+    static void placeBelow(QWidget& field, int at)
+    {
+        field.setGeometry(QRect(QPoint(WideFieldLeft, at + 30), QSize(WideFieldWidth, FieldHeight)));
+    }
+
+private:
+    static constexpr int LabelLeft = 8;
+    static constexpr int FieldLeft = 150;
+    static constexpr int FieldWidth = 67;
+    static constexpr int WideFieldLeft = 16;
+    static constexpr int WideFieldWidth = 185;
+    static constexpr int FieldHeight = 32;
+
+    QWidget& m_page;
+    int m_top;
+};
 
 StateColorButton* addColorButton(QWidget& parent, const char* name, const QString& text, ColorRole role, QRect geometry,
                                  const QString& accessibleName)
@@ -308,6 +365,7 @@ void TMainForm::buildSettingsPage()
     buildProfileControls();
     buildRecordsControls();
     buildWorkPayControls();
+    buildReminderControls();
 
     // The controls keep their places; the page below them is background to double-click.
     const QRect controls = loSettings->childrenRect();
@@ -413,97 +471,149 @@ void TMainForm::buildRecordsControls()
 // chooses a length. Each field's label is its buddy, so Alt and the label's letter reach it.
 void TMainForm::buildWorkPayControls()
 {
-    // The short fields beside their labels as above; the lists and the date, which are
-    // wider in some languages, on a line of their own below theirs, so that the page is no
-    // wider than before.
-    constexpr int FieldLeft = 150;
-    constexpr int FieldWidth = 67;
-    constexpr int WideFieldLeft = 16;
-    constexpr int WideFieldWidth = 185;
-    constexpr int RowHeight = 40;
-    constexpr int FieldHeight = 32;
-    int top = 448;
-    const auto nextRow = [&top](int rows = 1) {
-        const int at = top;
-        top += rows * RowHeight;
-        return at;
-    };
-    const auto label = [this](const char* name, const QString& text, int at) {
-        return addSettingLabel(*loSettings, name, text, {8, at}, true);
-    };
-    const auto placeBeside = [](QWidget& field, int at) {
-        field.setGeometry(QRect(QPoint(FieldLeft, at - 4), QSize(FieldWidth, FieldHeight)));
-    };
-    const auto placeBelow = [](QWidget& field, int at) {
-        field.setGeometry(QRect(QPoint(WideFieldLeft, at + 30), QSize(WideFieldWidth, FieldHeight)));
-    };
+    SettingsRows rows(*loSettings, WorkPayTop);
     const auto addField = [this](const char* name, const QString& accessibleName) {
         auto* edit = withName(new QLineEdit(loSettings), name);
         edit->setAccessibleName(accessibleName);
         return edit;
     };
 
-    lblWorkPeriods = label("lblWorkPeriods", tr("Work periods"), nextRow());
-    QFont heading = lblWorkPeriods->font();
-    heading.setBold(true);
-    lblWorkPeriods->setFont(heading);
+    lblWorkPeriods = rows.heading("lblWorkPeriods", tr("Work periods"));
 
-    int at = nextRow(2);
-    lblWorkPeriodDays = label("lblWorkPeriodDays", tr("Work period"), at);
+    int at = rows.next(2);
+    lblWorkPeriodDays = rows.label("lblWorkPeriodDays", tr("Work period"), at);
     cbWorkPeriodDays = withName(new ComboBox(loSettings), "cbWorkPeriodDays");
     cbWorkPeriodDays->addItem(tr("Off"), 0);
     for (int days = MinWorkPeriodDaysSetting; days <= MaxWorkPeriodDaysSetting; ++days)
         cbWorkPeriodDays->addItem(tr("%n day(s)", nullptr, days), days);
     cbWorkPeriodDays->setAccessibleName(tr("Work period length"));
-    placeBelow(*cbWorkPeriodDays, at);
+    SettingsRows::placeBelow(*cbWorkPeriodDays, at);
     lblWorkPeriodDays->setBuddy(cbWorkPeriodDays);
 
-    at = nextRow(2);
+    at = rows.next(2);
     //: The first day of any one work period
-    lblWorkPeriodStart = label("lblWorkPeriodStart", tr("First day"), at);
+    lblWorkPeriodStart = rows.label("lblWorkPeriodStart", tr("First day"), at);
     deWorkPeriodStart = withName(new DateEdit(loSettings), "deWorkPeriodStart");
     deWorkPeriodStart->setAccessibleName(tr("First day of a work period"));
-    placeBelow(*deWorkPeriodStart, at);
+    SettingsRows::placeBelow(*deWorkPeriodStart, at);
     lblWorkPeriodStart->setBuddy(deWorkPeriodStart);
 
-    at = nextRow();
+    at = rows.next();
     //: The hours a work period holds before overtime begins
-    lblOvertimeThreshold = label("lblOvertimeThreshold", tr("Overtime after"), at);
+    lblOvertimeThreshold = rows.label("lblOvertimeThreshold", tr("Overtime after"), at);
     edOvertimeThreshold = addField("edOvertimeThreshold", tr("Hours before overtime in a work period"));
     edOvertimeThreshold->setToolTip(tr("Leave it empty for the federal figure for the period's length"));
-    placeBeside(*edOvertimeThreshold, at);
+    SettingsRows::placeBeside(*edOvertimeThreshold, at);
     lblOvertimeThreshold->setBuddy(edOvertimeThreshold);
 
-    at = nextRow();
-    lblHourlyRate = label("lblHourlyRate", tr("Hourly rate"), at);
+    at = rows.next();
+    lblHourlyRate = rows.label("lblHourlyRate", tr("Hourly rate"), at);
     edHourlyRate = addField("edHourlyRate", tr("Hourly rate"));
-    placeBeside(*edHourlyRate, at);
+    SettingsRows::placeBeside(*edHourlyRate, at);
     lblHourlyRate->setBuddy(edHourlyRate);
 
-    at = nextRow(2);
+    at = rows.next(2);
     //: What an hour of overtime adds to the pay
-    lblOvertimePremium = label("lblOvertimePremium", tr("Overtime pay"), at);
+    lblOvertimePremium = rows.label("lblOvertimePremium", tr("Overtime pay"), at);
     cbOvertimePremium = withName(new ComboBox(loSettings), "cbOvertimePremium");
     cbOvertimePremium->addItem(tr("Half time"), static_cast<int>(OvertimePremium::Half));
     cbOvertimePremium->addItem(tr("Time and a half"), static_cast<int>(OvertimePremium::TimeAndAHalf));
     cbOvertimePremium->setAccessibleName(tr("Overtime pay"));
-    placeBelow(*cbOvertimePremium, at);
+    SettingsRows::placeBelow(*cbOvertimePremium, at);
     lblOvertimePremium->setBuddy(cbOvertimePremium);
 
-    at = nextRow();
+    at = rows.next();
     //: What a paid extra hour earns, as a multiple of the hourly rate
-    lblExtraMultiplier = label("lblExtraMultiplier", tr("Extra hours \u00D7"), at);
+    lblExtraMultiplier = rows.label("lblExtraMultiplier", tr("Extra hours \u00D7"), at);
     edExtraMultiplier = addField("edExtraMultiplier", tr("Extra hours pay multiplier"));
     edExtraMultiplier->setPlaceholderText(FromStd(FormatHundredths(DefaultExtraPayMultiplier)));
-    placeBeside(*edExtraMultiplier, at);
+    SettingsRows::placeBeside(*edExtraMultiplier, at);
     lblExtraMultiplier->setBuddy(edExtraMultiplier);
 
-    at = nextRow();
+    at = rows.next();
     //: The gross pay of one normal paycheck
-    lblBaseGross = label("lblBaseGross", tr("Base gross"), at);
+    lblBaseGross = rows.label("lblBaseGross", tr("Base gross"), at);
     edBaseGross = addField("edBaseGross", tr("Gross pay of a normal paycheck"));
-    placeBeside(*edBaseGross, at);
+    SettingsRows::placeBeside(*edBaseGross, at);
     lblBaseGross->setBuddy(edBaseGross);
+}
+
+// The tray, the start with the desktop, and what the reminders tell of, below the pay.
+// Every reminder is off until the user turns it on; the fields of the shift reminders
+// wait while no reminder uses them (showReminderFields).
+void TMainForm::buildReminderControls()
+{
+    SettingsRows rows(*loSettings, lblBaseGross->y() + SettingsRows::RowHeight);
+    const auto addRowSwitch = [this, &rows](Label*& label, Switch*& sw, const char* labelName, const char* name,
+                                            const QString& text, const QString& accessibleName) {
+        const int at = rows.next();
+        label = rows.label(labelName, text, at);
+        sw = addSwitch(*loSettings, name, accessibleName, {152, at});
+        label->setBuddy(sw);
+    };
+    const auto addTimeField = [this](const char* name, const QString& accessibleName) {
+        auto* edit = withName(new QTimeEdit(loSettings), name);
+        // As the settings file keeps it: shift schedules are written on the 24-hour clock.
+        edit->setDisplayFormat(QStringLiteral("HH:mm"));
+        edit->setAccessibleName(accessibleName);
+        return edit;
+    };
+
+    lblTrayReminders = rows.heading("lblTrayReminders", tr("Tray and reminders"));
+    addRowSwitch(lblTray, swTray, "lblTray", "swTray", tr("Show in the tray"), tr("Show in the tray"));
+    swTray->setToolTip(tr("Keeps Tenvik in the tray when its window closes, so that its reminders come"));
+    addRowSwitch(lblStartWithDesktop, swStartWithDesktop, "lblStartWithDesktop", "swStartWithDesktop",
+                 tr("Start with the desktop"), tr("Start with the desktop"));
+    swStartWithDesktop->setToolTip(tr("Starts Tenvik in the tray when you log in; needs Show in the tray"));
+
+    int at = rows.next(2);
+    lblRemindShifts = rows.label("lblRemindShifts", tr("Shift reminders"), at);
+    cbRemindShifts = withName(new ComboBox(loSettings), "cbRemindShifts");
+    cbRemindShifts->addItem(tr("No reminders"), static_cast<int>(ShiftReminderMode::Off));
+    cbRemindShifts->addItem(tr("The evening before"), static_cast<int>(ShiftReminderMode::Evening));
+    cbRemindShifts->addItem(tr("Hours before the shift"), static_cast<int>(ShiftReminderMode::Hours));
+    cbRemindShifts->setAccessibleName(tr("Shift reminders"));
+    SettingsRows::placeBelow(*cbRemindShifts, at);
+    lblRemindShifts->setBuddy(cbRemindShifts);
+
+    at = rows.next();
+    //: The time of day the reminders of the evening before come
+    lblShiftReminderTime = rows.label("lblShiftReminderTime", tr("Evening at"), at);
+    teShiftReminderTime = addTimeField("teShiftReminderTime", tr("Time of the reminders the evening before"));
+    teShiftReminderTime->setToolTip(
+        tr("When the reminders of the evening before come: shifts, trades, leave and notes"));
+    SettingsRows::placeBeside(*teShiftReminderTime, at, teShiftReminderTime->sizeHint().width());
+    lblShiftReminderTime->setBuddy(teShiftReminderTime);
+
+    at = rows.next();
+    //: The time of day a shift starts
+    lblShiftStart = rows.label("lblShiftStart", tr("Shift starts"), at);
+    teShiftStart = addTimeField("teShiftStart", tr("Time a shift starts"));
+    SettingsRows::placeBeside(*teShiftStart, at, teShiftStart->sizeHint().width());
+    lblShiftStart->setBuddy(teShiftStart);
+
+    at = rows.next();
+    //: How many hours before the shift starts its reminder comes
+    lblShiftReminderHours = rows.label("lblShiftReminderHours", tr("Hours before"), at);
+    sbShiftReminderHours = withName(new QSpinBox(loSettings), "sbShiftReminderHours");
+    sbShiftReminderHours->setRange(MinShiftReminderHours, MaxShiftReminderHours);
+    sbShiftReminderHours->setValue(DefaultShiftReminderHours);
+    sbShiftReminderHours->setAccessibleName(tr("Hours before the shift starts"));
+    SettingsRows::placeBeside(*sbShiftReminderHours, at, sbShiftReminderHours->sizeHint().width());
+    lblShiftReminderHours->setBuddy(sbShiftReminderHours);
+
+    //: Above the switches of what the reminders tell of: trades, leave, paydays …
+    lblRemindOf = rows.label("lblRemindOf", tr("Remind me of"), rows.next());
+    addRowSwitch(lblRemindTrades, swRemindTrades, "lblRemindTrades", "swRemindTrades", tr("Trades"),
+                 tr("Remind me of trades"));
+    addRowSwitch(lblRemindLeave, swRemindLeave, "lblRemindLeave", "swRemindLeave", tr("Leave"),
+                 tr("Remind me of leave"));
+    addRowSwitch(lblRemindPaydays, swRemindPaydays, "lblRemindPaydays", "swRemindPaydays", tr("Paydays"),
+                 tr("Remind me of paydays"));
+    addRowSwitch(lblRemindPayPeriods, swRemindPayPeriods, "lblRemindPayPeriods", "swRemindPayPeriods",
+                 tr("Pay Periods"), tr("Remind me of the first day of a pay period"));
+    addRowSwitch(lblRemindNotes, swRemindNotes, "lblRemindNotes", "swRemindNotes", tr("Notes"),
+                 tr("Remind me of notes"));
 }
 
 void TMainForm::buildHelpPage()
@@ -646,6 +756,21 @@ void TMainForm::bindHandlers()
     connect(cbOvertimePremium, &QComboBox::currentIndexChanged, this, &TMainForm::cbOvertimePremiumChange);
     connect(edExtraMultiplier, &QLineEdit::editingFinished, this, &TMainForm::edExtraMultiplierExit);
     connect(edBaseGross, &QLineEdit::editingFinished, this, &TMainForm::edBaseGrossExit);
+    const std::pair<Switch*, std::optional<bool> ReminderSettings::*> reminderSwitches[] = {
+        {swTray, &ReminderSettings::tray},
+        {swStartWithDesktop, &ReminderSettings::startWithDesktop},
+        {swRemindTrades, &ReminderSettings::trades},
+        {swRemindLeave, &ReminderSettings::leave},
+        {swRemindPaydays, &ReminderSettings::paydays},
+        {swRemindPayPeriods, &ReminderSettings::payPeriods},
+        {swRemindNotes, &ReminderSettings::notes},
+    };
+    for (const auto& [sw, value] : reminderSwitches)
+        connect(sw, &QAbstractButton::toggled, this, [this, value](bool on) { swTrayChange(value, on); });
+    connect(cbRemindShifts, &QComboBox::currentIndexChanged, this, &TMainForm::cbRemindShiftsChange);
+    connect(teShiftReminderTime, &QTimeEdit::timeChanged, this, &TMainForm::teShiftReminderTimeChange);
+    connect(teShiftStart, &QTimeEdit::timeChanged, this, &TMainForm::teShiftStartChange);
+    connect(sbShiftReminderHours, &QSpinBox::valueChanged, this, &TMainForm::sbShiftReminderHoursChange);
 
     // A right click passes the day cells by (they take the left button only) and reaches
     // the grid, which opens the menu; no day is selected and nothing is refreshed.

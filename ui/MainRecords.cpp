@@ -4,6 +4,7 @@
 #include "bridge/QtDate.h"
 #include "bridge/QtText.h"
 #include "core/Clock.h"
+#include "pay/WorkPay.h"
 #include "records/DatabaseError.h"
 #include "records/RecordsFile.h"
 #include "ui/DayEntriesDialog.h"
@@ -156,14 +157,37 @@ bool TMainForm::openRecordsIfThere()
 void TMainForm::readShownEntries()
 {
     m_state.ShownEntries.clear();
+    m_state.ShownPayStubs.clear();
     if (!m_records && (!m_readsRecords || !openRecordsIfThere()))
         return;
+    const int first = static_cast<int>(WholeDay(m_state.CellDates.front()));
+    const int last = static_cast<int>(WholeDay(m_state.CellDates.back()));
     try {
-        m_state.ShownEntries = m_records->EntriesBetween(static_cast<int>(WholeDay(m_state.CellDates.front())),
-                                                         static_cast<int>(WholeDay(m_state.CellDates.back())));
+        m_state.ShownEntries = m_records->EntriesBetween(first, last);
+        checkShownPayStubs(first, last);
     } catch (const std::exception&) {
         // The grid shows no marks; the day's entries say what is wrong when the user goes there.
         m_state.ShownEntries.clear();
+        m_state.ShownPayStubs.clear();
+    }
+}
+
+void TMainForm::checkShownPayStubs(int first, int last)
+{
+    std::vector<int> paydays;
+    for (const records::Entry& entry : m_state.ShownEntries) {
+        if (entry.kind == records::EntryKind::PayStub)
+            paydays.push_back(entry.day);
+    }
+    // Most months hold no stub: the weeks before the grid are read only for one.
+    if (paydays.empty())
+        return;
+    const std::vector<records::Entry> reaching = m_records->EntriesBetween(first - PayLookBack, last);
+    const UserProfile profile = m_state.profile();
+    const records::Hours shiftLength = records::Hours::Whole(spnShiftHours->value());
+    for (const int payday : paydays) {
+        if (const auto pay = PayOnPayday(payday, reaching, profile, shiftLength, m_state.workPay))
+            m_state.ShownPayStubs.emplace(payday, *pay);
     }
 }
 

@@ -94,12 +94,15 @@ struct Switches {
 
 // A day's marks in the colour that stands out on its cell, as its small label does.
 void paintEntryMarks(DayCell& cell, DayNumber date, TAlphaColor cellFill, const Switches& on,
-                     const std::vector<records::Entry>& shownEntries)
+                     const CalendarState& state)
 {
     CellMarks shown;
     if (on.entryMarks) {
-        const records::EntryMarks marks = records::EntryMarksOf(static_cast<int>(WholeDay(date)), shownEntries);
-        shown = {marks.trade, marks.leave, marks.extra, marks.note};
+        const int day = static_cast<int>(WholeDay(date));
+        const records::EntryMarks marks = records::EntryMarksOf(day, state.ShownEntries);
+        const auto stub = state.ShownPayStubs.find(day);
+        shown = {marks.trade, marks.leave, marks.extra, marks.note,
+                 stub != state.ShownPayStubs.end() && stub->second.Differs()};
     }
     cell.setMarks(shown, ContrastColor(cellFill));
 }
@@ -226,8 +229,7 @@ void PaintGrid(TMainForm& form)
             lastFill = paintRectangle(*rect, state, profile);
             const int tag = tagOf(*rect);
             if (tag >= 0 && tag <= LastDayCell)
-                paintEntryMarks(*ui.gR[static_cast<std::size_t>(tag)], cellDate(state, tag), lastFill, on,
-                                state.ShownEntries);
+                paintEntryMarks(*ui.gR[static_cast<std::size_t>(tag)], cellDate(state, tag), lastFill, on, state);
         } else if (auto* text = qobject_cast<Text*>(widget)) {
             const int tag = tagOf(*text);
             if (tag >= 0 && tag <= LastDayCell) {
@@ -352,7 +354,10 @@ void RefreshSettingsPage(TMainForm& form)
     const MainWidgets& ui = widgetsOf(form);
     const TAlphaColor c = ContrastColor(ui.rectSettings->fillColor());
     for (Label* label :
-         {ui.lblPlatoon, ui.lblPaydays, ui.lblDebitDays, ui.lblPayPeriods, ui.lblEntryMarks, ui.lblShiftHours})
+         {ui.lblPlatoon, ui.lblPaydays, ui.lblDebitDays, ui.lblPayPeriods, ui.lblEntryMarks, ui.lblShiftHours,
+          ui.lblTrayReminders, ui.lblTray, ui.lblStartWithDesktop, ui.lblRemindShifts, ui.lblShiftReminderTime,
+          ui.lblShiftStart, ui.lblShiftReminderHours, ui.lblRemindOf, ui.lblRemindTrades, ui.lblRemindLeave,
+          ui.lblRemindPaydays, ui.lblRemindPayPeriods, ui.lblRemindNotes})
         label->setColor(c);
     // The edit draws its text on its own base colour, so that is what the text must stand
     // out against.

@@ -2,7 +2,8 @@
 // other's mirror: start-up reads the keys into the state and the Settings widgets, Save
 // writes them back from there. Both go key by key in the file's order: agency, assignment,
 // the three switches, the pay-period start, the marks switch, the shift length, the work
-// period and pay keys (kept in the state, which their fields edit), the five colours.
+// period and pay keys and the tray and reminder keys (kept in the state, which their
+// fields edit), the five colours.
 #include "settings/IniFile.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFolder.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStringList>
+#include <QTimeEdit>
 
 #include <utility>
 
@@ -67,6 +69,17 @@ QString TMainForm::unreadableSettingsText(const std::vector<UnreadableValue>& va
         {"OvertimePremium", lblOvertimePremium->rawText()},
         {"ExtraPayMultiplier", edExtraMultiplier->accessibleName()},
         {"BaseGross", edBaseGross->accessibleName()},
+        {"Tray", lblTray->rawText()},
+        {"StartWithDesktop", lblStartWithDesktop->rawText()},
+        {"RemindShifts", lblRemindShifts->rawText()},
+        {"ShiftReminderTime", teShiftReminderTime->accessibleName()},
+        {"ShiftStart", teShiftStart->accessibleName()},
+        {"ShiftReminderHours", sbShiftReminderHours->accessibleName()},
+        {"RemindTrades", swRemindTrades->accessibleName()},
+        {"RemindLeave", swRemindLeave->accessibleName()},
+        {"RemindPaydays", swRemindPaydays->accessibleName()},
+        {"RemindPayPeriods", swRemindPayPeriods->accessibleName()},
+        {"RemindNotes", swRemindNotes->accessibleName()},
     };
     QStringList items;
     for (const UnreadableValue& value : values) {

@@ -6,6 +6,7 @@ class QAction;
 class QLineEdit;
 class QMenu;
 class QSpinBox;
+class QTimeEdit;
 class QWidget;
 
 namespace tenvik {
@@ -117,6 +118,31 @@ struct MainWidgets {
     QLineEdit* edExtraMultiplier = nullptr; // what a paid extra hour earns, times the rate
     Label* lblBaseGross = nullptr;
     QLineEdit* edBaseGross = nullptr; // one normal paycheck
+    // The tray, the start with the desktop, and what the reminders tell of.
+    Label* lblTrayReminders = nullptr; // the group's heading
+    Label* lblTray = nullptr;
+    Switch* swTray = nullptr;
+    Label* lblStartWithDesktop = nullptr;
+    Switch* swStartWithDesktop = nullptr; // only while swTray is on: it starts in the tray
+    Label* lblRemindShifts = nullptr;
+    ComboBox* cbRemindShifts = nullptr; // off, the evening before, or hours before the shift
+    Label* lblShiftReminderTime = nullptr;
+    QTimeEdit* teShiftReminderTime = nullptr; // the evening before: shifts, trades, leave, notes
+    Label* lblShiftStart = nullptr;
+    QTimeEdit* teShiftStart = nullptr;
+    Label* lblShiftReminderHours = nullptr;
+    QSpinBox* sbShiftReminderHours = nullptr; // before teShiftStart
+    Label* lblRemindOf = nullptr;             // above the five switches below
+    Label* lblRemindTrades = nullptr;
+    Switch* swRemindTrades = nullptr;
+    Label* lblRemindLeave = nullptr;
+    Switch* swRemindLeave = nullptr;
+    Label* lblRemindPaydays = nullptr;
+    Switch* swRemindPaydays = nullptr;
+    Label* lblRemindPayPeriods = nullptr;
+    Switch* swRemindPayPeriods = nullptr; // the first day of a pay period
+    Label* lblRemindNotes = nullptr;
+    Switch* swRemindNotes = nullptr;
 
     // Help page
     Rectangle* rectHelp = nullptr;

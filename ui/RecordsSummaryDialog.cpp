@@ -19,6 +19,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tenvik {
 
 using records::Hours;
@@ -42,8 +44,32 @@ void setCell(QTableWidget& table, int row, int column, const QString& text, bool
     item->setText(text);
     item->setFlags(editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
                             : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    if (!editable && !text.isEmpty() && (text.front().isDigit() || text.front() == u'-'))
+    if (!editable && !text.isEmpty() && (text.front().isDigit() || text.front() == u'-' || text.front() == u'+'))
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// An amount, or nothing for none.
+QString moneyText(const std::optional<Money>& amount)
+{
+    return amount ? MoneyText(*amount) : QString();
+}
+
+// A difference with its sign either way: "+15.20", "-120.00", "0.00".
+QString signedMoney(const std::optional<Money>& amount)
+{
+    if (!amount)
+        return {};
+    return (amount->cents > 0 ? QStringLiteral("+") : QString()) + MoneyText(*amount);
+}
+
+// A difference beyond a cent stands out in the colour the dialogs give their problems,
+// and in bold for whoever cannot tell the colour.
+void highlightDifference(QTableWidgetItem& item, bool differs)
+{
+    QFont font = item.font();
+    font.setBold(differs);
+    item.setFont(font);
+    item.setForeground(differs ? QBrush(QColor(0xB0, 0x00, 0x20)) : QBrush());
 }
 
 QTableWidget* newTable(QWidget* parent, const char* name, const QStringList& headers)
@@ -96,10 +122,22 @@ RecordsSummaryDialog::RecordsSummaryDialog(records::EntryStore& store, const Use
     leaveLayout->addWidget(lblLeaveProblem);
     tabSummary->addTab(leavePage, tr("&Leave"));
 
-    tblPayPeriods = newTable(this, "tblPayPeriods",
-                             {tr("Pay period"), tr("From"), tr("To"), tr("Scheduled"), tr("Trades in"),
-                              tr("Trades out"), tr("Leave"), tr("Extra"), tr("Total"), tr("Expected gross")});
-    tabSummary->addTab(tblPayPeriods, tr("&Pay Periods"));
+    auto* payPage = new QWidget(this);
+    payPage->setObjectName(QStringLiteral("tabPayPeriods"));
+    tblPayPeriods =
+        newTable(payPage, "tblPayPeriods",
+                 {tr("Pay period"), tr("From"), tr("To"), tr("Scheduled"), tr("Trades in"), tr("Trades out"),
+                  tr("Leave"), tr("Extra"), tr("Total"), tr("Expected gross"), tr("Pay stub"),
+                  //: A column: the pay stub's gross less the expected gross
+                  tr("Difference")});
+    lblPayStubsDiffer = new QLabel(payPage);
+    lblPayStubsDiffer->setObjectName(QStringLiteral("lblPayStubsDiffer"));
+    lblPayStubsDiffer->setWordWrap(true);
+    lblPayStubsDiffer->setStyleSheet(QStringLiteral("color: #B00020; font-weight: bold"));
+    auto* payLayout = new QVBoxLayout(payPage);
+    payLayout->addWidget(tblPayPeriods);
+    payLayout->addWidget(lblPayStubsDiffer);
+    tabSummary->addTab(payPage, tr("&Pay Periods"));
 
     auto* workPage = new QWidget(this);
     workPage->setObjectName(QStringLiteral("tabWorkPeriods"));
@@ -221,12 +259,17 @@ void RecordsSummaryDialog::fillPayPeriods()
     const auto periods = records::PayPeriodsOfYear(entries, m_profile, shiftLength, m_year);
     const auto pay = PayFor(periods, entries, m_profile, shiftLength, m_workPay);
     const bool grossShown = m_workPay.hourlyRate && m_workPay.baseGross;
-    tblPayPeriods->setColumnHidden(tblPayPeriods->columnCount() - 1, !grossShown);
+    const bool stubsShown = std::any_of(pay.begin(), pay.end(), [](const auto& check) { return check.payStub; });
+    tblPayPeriods->setColumnHidden(ExpectedGrossColumn, !grossShown);
+    tblPayPeriods->setColumnHidden(PayStubColumn, !stubsShown);
+    tblPayPeriods->setColumnHidden(DifferenceColumn, !grossShown || !stubsShown);
     tblPayPeriods->setRowCount(static_cast<int>(periods.size()));
+    QStringList differing;
     int row = 0;
     for (const records::PayPeriodTotals& period : periods) {
-        const std::optional<Money> gross = pay[static_cast<std::size_t>(row)].expectedGross;
-        const QString cells[] = {QStringLiteral("PP%1").arg(period.number),
+        const records::PayPeriodPay& check = pay[static_cast<std::size_t>(row)];
+        const QString label = QStringLiteral("PP%1").arg(period.number);
+        const QString cells[] = {label,
                                  shortDateText(period.first),
                                  shortDateText(period.last),
                                  HoursText(period.scheduled),
@@ -235,12 +278,25 @@ void RecordsSummaryDialog::fillPayPeriods()
                                  HoursText(period.leave),
                                  HoursText(period.extra),
                                  HoursText(period.Total()),
-                                 gross ? FromStd(FormatMoney(*gross)) : QString()};
+                                 moneyText(check.expectedGross),
+                                 moneyText(check.payStub),
+                                 signedMoney(check.Difference())};
+        static_assert(std::size(cells) == DifferenceColumn + 1);
         int column = 0;
         for (const QString& text : cells)
             setCell(*tblPayPeriods, row, column++, text);
+        highlightDifference(*tblPayPeriods->item(row, DifferenceColumn), check.Differs());
+        if (check.Differs())
+            //: A paycheck whose stub differs: %1 its pay period ("PP3"), %2 the stub less the expected gross
+            differing << tr("%1 (%2)").arg(label, signedMoney(check.Difference()));
         ++row;
     }
+    //: %1 the pay periods whose paycheck differs, each with the difference: "PP3 (-120.00), PP7 (+15.20)"
+    lblPayStubsDiffer->setText(differing.isEmpty() ? QString()
+                                                   : tr("Paychecks that differ from the expected gross by more than "
+                                                        "a cent: %1")
+                                                         .arg(differing.join(QStringLiteral(", "))));
+    lblPayStubsDiffer->setVisible(!differing.isEmpty());
 }
 
 void RecordsSummaryDialog::fillWorkPeriods()

@@ -31,6 +31,9 @@ public:
 
     // The columns of tblLeave; the starting balance and the accrual are edited in place.
     enum LeaveColumn { LeaveKindColumn, TakenColumn, StartingColumn, AccrualColumn, TodayColumn, YearEndColumn };
+    // The last columns of tblPayPeriods: what each paycheck should hold, the pay stub the
+    // user recorded on its payday, and the stub less the expected gross.
+    enum PayColumn { ExpectedGrossColumn = 9, PayStubColumn, DifferenceColumn };
 
     // Handlers
     void tblLeaveChange(int row, int column);
@@ -42,6 +45,7 @@ private:
     QTableWidget* tblLeave = nullptr;
     QLabel* lblLeaveProblem = nullptr;
     QTableWidget* tblPayPeriods = nullptr;
+    QLabel* lblPayStubsDiffer = nullptr; // the paychecks whose stub differs, under the table
     QTableWidget* tblWorkPeriods = nullptr;
     QLabel* lblWorkPeriodsOff = nullptr;  // says how to turn them on, in the table's place
     QLabel* lblWorkPeriodsHint = nullptr; // the bank's cap

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
+#include <QTimeEdit>
 #include <QWidget>
 
 namespace tenvik {
@@ -121,6 +122,30 @@ MainWidgets findWidgets(const QWidget& window)
     widgets.edExtraMultiplier = Find<QLineEdit>(window, "edExtraMultiplier");
     widgets.lblBaseGross = Find<Label>(window, "lblBaseGross");
     widgets.edBaseGross = Find<QLineEdit>(window, "edBaseGross");
+    widgets.lblTrayReminders = Find<Label>(window, "lblTrayReminders");
+    widgets.lblTray = Find<Label>(window, "lblTray");
+    widgets.swTray = Find<Switch>(window, "swTray");
+    widgets.lblStartWithDesktop = Find<Label>(window, "lblStartWithDesktop");
+    widgets.swStartWithDesktop = Find<Switch>(window, "swStartWithDesktop");
+    widgets.lblRemindShifts = Find<Label>(window, "lblRemindShifts");
+    widgets.cbRemindShifts = Find<ComboBox>(window, "cbRemindShifts");
+    widgets.lblShiftReminderTime = Find<Label>(window, "lblShiftReminderTime");
+    widgets.teShiftReminderTime = Find<QTimeEdit>(window, "teShiftReminderTime");
+    widgets.lblShiftStart = Find<Label>(window, "lblShiftStart");
+    widgets.teShiftStart = Find<QTimeEdit>(window, "teShiftStart");
+    widgets.lblShiftReminderHours = Find<Label>(window, "lblShiftReminderHours");
+    widgets.sbShiftReminderHours = Find<QSpinBox>(window, "sbShiftReminderHours");
+    widgets.lblRemindOf = Find<Label>(window, "lblRemindOf");
+    widgets.lblRemindTrades = Find<Label>(window, "lblRemindTrades");
+    widgets.swRemindTrades = Find<Switch>(window, "swRemindTrades");
+    widgets.lblRemindLeave = Find<Label>(window, "lblRemindLeave");
+    widgets.swRemindLeave = Find<Switch>(window, "swRemindLeave");
+    widgets.lblRemindPaydays = Find<Label>(window, "lblRemindPaydays");
+    widgets.swRemindPaydays = Find<Switch>(window, "swRemindPaydays");
+    widgets.lblRemindPayPeriods = Find<Label>(window, "lblRemindPayPeriods");
+    widgets.swRemindPayPeriods = Find<Switch>(window, "swRemindPayPeriods");
+    widgets.lblRemindNotes = Find<Label>(window, "lblRemindNotes");
+    widgets.swRemindNotes = Find<Switch>(window, "swRemindNotes");
     widgets.rectHelp = Find<Rectangle>(window, "rectHelp");
     widgets.tbHelp = Find<QWidget>(window, "tbHelp");
     widgets.rectToolbar3 = Find<Rectangle>(window, "rectToolbar3");

@@ -16,6 +16,7 @@ ManifestDPIAware true
 !define PRODUCT "Tenvik"
 !define PUBLISHER "Quorvell"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
+!define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -90,4 +91,7 @@ Section "Uninstall"
   ; Only if empty: whatever else is there was not ours to remove.
   RMDir "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ; The start with the desktop the Settings page makes: its one value of the Run key, named
+  ; after the program (platform/AutostartWindows.cpp), and no other.
+  DeleteRegValue HKCU "${RUN_KEY}" "${PRODUCT}"
 SectionEnd

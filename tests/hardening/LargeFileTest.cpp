@@ -6,7 +6,7 @@
 
 #include "settings/Settings.h"
 
-#include "../settings/SettingsTestSupport.h"
+#include "SettingsTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "ChildProcess.h"
 #include "SaveScenario.h"
 
-#include "../settings/SettingsTestSupport.h"
+#include "SettingsTestSupport.h"
 
 #include <gtest/gtest.h>
 

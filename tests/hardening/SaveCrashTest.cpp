@@ -3,7 +3,7 @@
 // the temporary file a killed Save may leave goes with the next Save.
 #include "SaveScenario.h"
 
-#include "../settings/SettingsTestSupport.h"
+#include "SettingsTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // and made real where the system lets a plain user make them.
 #include "SaveScenario.h"
 
-#include "../settings/SettingsTestSupport.h"
+#include "SettingsTestSupport.h"
 
 #include <gtest/gtest.h>
 

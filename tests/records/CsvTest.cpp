@@ -81,7 +81,11 @@ TEST_F(CsvTest, EntriesRoundTripExactly)
         testing::Extra(Day(2024, 2, 7), ExtraKind::Overtime, ExtraPay::Paid, 48),
         testing::Note(Day(1901, 1, 1), "He said \"fine\", then left; -2 on the board"),
         testing::Note(Day(2060, 12, 31), "'already quoted', @home, +1, Zoë ✓"),
+        testing::PayStub(Day(2024, 1, 5), 234567, 12000),
+        testing::PayStub(Day(2024, 1, 19), 999999, 0),
+        testing::PayStub(Day(2024, 2, 2), 1),
     };
+    entries.back().text = "-short, ask payroll";
     for (Entry& entry : entries)
         entry.id = Store().Add(entry).id;
     Entry payback = testing::Trade(Day(2024, 2, 5), Dir::TheyWorkedForMe, "=cmd|' /C calc'!A0", 24, entries[0].id);
@@ -89,8 +93,12 @@ TEST_F(CsvTest, EntriesRoundTripExactly)
     const auto stored = Store().AllEntries();
     const std::string csv = EntriesToCsv(stored);
     EXPECT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
-    EXPECT_NE(csv.find("\r\n1,2024-01-05,trade,i-worked-for,,'=cmd|' /C calc'!A0,24,,\r\n"), std::string::npos);
+    EXPECT_NE(csv.find("\r\n1,2024-01-05,trade,i-worked-for,,'=cmd|' /C calc'!A0,24,,,,\r\n"), std::string::npos);
     EXPECT_NE(csv.find("extra,callback,banked,,0,,"), std::string::npos);
+    // A stub has no hours; an overtime line of 0 is written, one never given is not.
+    EXPECT_NE(csv.find(",2024-01-05,pay-stub,,,,,,,2345.67,120.00\r\n"), std::string::npos);
+    EXPECT_NE(csv.find(",2024-01-19,pay-stub,,,,,,,9999.99,0.00\r\n"), std::string::npos);
+    EXPECT_NE(csv.find(",2024-02-02,pay-stub,,,,,,\"'-short, ask payroll\",0.01,\r\n"), std::string::npos);
 
     testing::TempFolder other;
     auto empty = OpenRecords(other.Path() / RecordsFileName, testing::TestMoment);
@@ -175,7 +183,7 @@ TEST_F(CsvTest, EveryShapeTheDialogMakesImportsBack)
     EXPECT_EQ(std::get<std::size_t>(imported), stored.size());
     EXPECT_EQ(Described(empty.store->AllEntries()), Described(stored));
     // An older export's file, a payback above its trade, imports too.
-    const std::string older = std::string(EntriesCsvHeader)
+    const std::string older = std::string(EntriesCsvHeaderWithoutPayStubs)
         + "\r\n1,2024-03-01,trade,worked-for-me,,Eve,8,2,\r\n"
           "2,2024-03-01,trade,i-worked-for,,Eve,8,,\r\n";
     testing::TempFolder olderFolder;
@@ -191,6 +199,7 @@ TEST_F(CsvTest, ABadFileNamesItsLineAndImportsNothing)
     ASSERT_TRUE(Store().Add(testing::Note(Day(2024, 1, 1), "already here")));
     const std::string header = "id,date,kind,detail,pay,colleague,hours,pays_back,text\r\n";
     const std::string good = "1,2024-03-01,leave,sick,,,12,,\r\n";
+    const std::string stubHeader = std::string(EntriesCsvHeader) + "\r\n";
     using K = CsvProblem::Kind;
     struct Case {
         const char* name;
@@ -231,6 +240,21 @@ TEST_F(CsvTest, ABadFileNamesItsLineAndImportsNothing)
         // The file was imported before.
         {"an entry held already", header + good + "2,2024-01-01,note,,,,,,already here\r\n", K::AlreadyImported, 3},
         {"into records not empty", header + good, K::NotEmpty, 0, {}, ImportMode::IntoEmpty},
+        // Pay stubs, in the columns a file written before them does not have.
+        {"a pay stub without its columns", header + "2,2024-01-05,pay-stub,,,,,,\r\n", K::BadValue, 2, "stub_gross"},
+        {"a gross too few columns", stubHeader + "2,2024-01-05,pay-stub,,,,,,,2345.67\r\n", K::WrongColumnCount, 2},
+        {"a note with a gross", stubHeader + "2,2024-01-05,note,,,,,,x,10.00,\r\n", K::BadValue, 2, "stub_gross"},
+        {"leave with overtime pay", stubHeader + "2,2024-01-05,leave,sick,,,8,,,,10.00\r\n", K::BadValue, 2,
+         "stub_overtime"},
+        {"a stub with hours", stubHeader + "2,2024-01-05,pay-stub,,,,24,,,2345.67,\r\n", K::BadValue, 2, "hours"},
+        {"a gross with a comma", stubHeader + "2,2024-01-05,pay-stub,,,,,,,\"2,345.67\",\r\n", K::BadValue, 2,
+         "stub_gross"},
+        {"a gross of 0", stubHeader + "2,2024-01-05,pay-stub,,,,,,,0,\r\n", K::BadValue, 2, "stub_gross"},
+        {"overtime no number", stubHeader + "2,2024-01-05,pay-stub,,,,,,,10,ten\r\n", K::BadValue, 2, "stub_overtime"},
+        {"a stub on no payday", stubHeader + "2,2024-01-06,pay-stub,,,,,,,10,\r\n", K::BadValue, 2, "date"},
+        // Two stubs of one payday: the second line is found again.
+        {"two stubs of a payday", stubHeader + "2,2024-01-05,pay-stub,,,,,,,10,\r\n3,2024-01-05,pay-stub,,,,,,,20,\r\n",
+         K::BadValue, 3, "date"},
     };
     const auto before = Store().AllEntries();
     for (const Case& c : cases) {
@@ -251,7 +275,7 @@ TEST_F(CsvTest, ABadFileNamesItsLineAndImportsNothing)
 // the records or only goes into empty ones. Nothing lands twice.
 TEST(CsvImport, ASecondImportAtOnceSeesTheFirstsEntries)
 {
-    const std::string csv = std::string(EntriesCsvHeader) + "\r\n1,2024-03-01,note,,,,,,first\r\n";
+    const std::string csv = std::string(EntriesCsvHeaderWithoutPayStubs) + "\r\n1,2024-03-01,note,,,,,,first\r\n";
     const auto read = EntriesFromCsv(csv);
     ASSERT_TRUE(std::holds_alternative<CsvEntries>(read));
     struct Case {
@@ -322,8 +346,8 @@ TEST(CsvFiles, LinesAreCountedForEveryLineEnd)
         EXPECT_FALSE(reader.Error());
         EXPECT_EQ(lines, (std::vector<int>{1, 3, 5}));
 
-        const auto read = EntriesFromCsv(std::string(EntriesCsvHeader) + end + "1,2024-03-01,note,,,,,,a" + end + end
-                                         + "2,2024-03-02,leave,sick,,,49,," + end);
+        const auto read = EntriesFromCsv(std::string(EntriesCsvHeaderWithoutPayStubs) + end + "1,2024-03-01,note,,,,,,a"
+                                         + end + end + "2,2024-03-02,leave,sick,,,49,," + end);
         const auto* problem = std::get_if<CsvProblem>(&read);
         ASSERT_NE(problem, nullptr);
         EXPECT_EQ(problem->line, 4);
@@ -346,9 +370,37 @@ TEST(CsvFiles, PayPeriodsAreWrittenOneLineEach)
               "\xEF\xBB\xBFpay_period,first_day,last_day,scheduled,trades_in,trades_out,leave,extra,total,"
               "overtime_paid,expected_gross,pay_stub,difference\r\n"
               "PP2,2023-12-31,2024-01-13,144,48,12,24,6.5,162.5,,,,\r\n");
-    const PayPeriodPay pay{Money{20700}, Money{342150}};
-    EXPECT_TRUE(PayPeriodsToCsv(std::vector<PayPeriodTotals>{period}, std::vector<PayPeriodPay>{pay})
-                    .ends_with("\r\nPP2,2023-12-31,2024-01-13,144,48,12,24,6.5,162.5,207.00,3421.50,,\r\n"));
+    const auto lineOf = [&](const PayPeriodPay& pay) {
+        const std::string csv = PayPeriodsToCsv(std::vector<PayPeriodTotals>{period}, std::vector<PayPeriodPay>{pay});
+        const std::string start = "\r\nPP2,2023-12-31,2024-01-13,144,48,12,24,6.5,162.5,";
+        const auto at = csv.find(start);
+        return at == std::string::npos ? csv : csv.substr(at + start.size());
+    };
+    // The stub and the stub less the expected gross, wherever there are both.
+    struct Case {
+        const char* name;
+        PayPeriodPay pay;
+        std::string written;
+    };
+    const auto stub = [](std::optional<Money> expected, std::optional<Money> gross) {
+        PayPeriodPay pay;
+        pay.overtimePaid = Money{20700};
+        pay.expectedGross = expected;
+        pay.payStub = gross;
+        return pay;
+    };
+    const Case cases[] = {
+        {"no stub", stub(Money{342150}, std::nullopt), "207.00,3421.50,,\r\n"},
+        {"a stub above", stub(Money{342150}, Money{343670}), "207.00,3421.50,3436.70,15.20\r\n"},
+        {"a stub below", stub(Money{342150}, Money{330150}), "207.00,3421.50,3301.50,-120.00\r\n"},
+        {"a stub a cent below", stub(Money{342150}, Money{342149}), "207.00,3421.50,3421.49,-0.01\r\n"},
+        {"a stub to the cent", stub(Money{342150}, Money{342150}), "207.00,3421.50,3421.50,0.00\r\n"},
+        {"a stub without rates", stub(std::nullopt, Money{342150}), "207.00,,3421.50,\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(lineOf(c.pay), c.written);
+    }
 }
 
 TEST(CsvFiles, WorkPeriodsAreWrittenOneLineEachNumberedFromOne)

@@ -104,6 +104,8 @@ TEST_F(EntryStoreTest, BadInputIsRefusedAndNothingChanges)
 {
     const auto owed = AddOrFail(testing::Trade(Day(2026, 3, 4), Dir::IWorkedForThem, "Bob", 24));
     const auto note = AddOrFail(testing::Note(Day(2026, 3, 5), "kept as it is"));
+    const int payday = Day(2026, 3, 13);
+    AddOrFail(testing::PayStub(payday, 234567));
     const auto before = Store().AllEntries();
 
     const auto withHours = [](Entry entry, int hundredths) {
@@ -158,6 +160,20 @@ TEST_F(EntryStoreTest, BadInputIsRefusedAndNothingChanges)
         {"pays back a later trade",
          testing::Trade(Day(2026, 3, 1), Dir::TheyWorkedForMe, "Bob", 24, owed),
          {EntryProblemKind::PaysBackMismatch, "pays_back"}},
+        {"a pay stub the day after a payday",
+         testing::PayStub(payday + 1, 234567),
+         {EntryProblemKind::NotPayday, "date"}},
+        {"a second pay stub on a payday", testing::PayStub(payday, 100000), {EntryProblemKind::SecondPayStub, "date"}},
+        {"a gross of nothing", testing::PayStub(payday + 14, 0), {EntryProblemKind::AmountOutOfRange, "stub_gross"}},
+        {"a gross of a million",
+         testing::PayStub(payday + 14, MaxStubAmount.cents),
+         {EntryProblemKind::AmountOutOfRange, "stub_gross"}},
+        {"overtime beyond the gross",
+         testing::PayStub(payday + 14, 100000, 100001),
+         {EntryProblemKind::AmountOutOfRange, "stub_overtime"}},
+        {"negative overtime",
+         testing::PayStub(payday + 14, 100000, -1),
+         {EntryProblemKind::AmountOutOfRange, "stub_overtime"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,7 +211,37 @@ TEST_F(EntryStoreTest, TheEdgesOfTheRangesAreTaken)
     AddOrFail(testing::Leave(Day(1901, 1, 1), LeaveKind::Other, 0));
     AddOrFail(testing::Leave(Day(2060, 12, 31), LeaveKind::Other, 48));
     AddOrFail(testing::Note(Day(2026, 3, 10), "=SUM(A1), \"quoted\", ünïcödé ✓"));
-    EXPECT_EQ(Store().AllEntries().size(), 3u);
+    AddOrFail(testing::PayStub(Day(2026, 3, 13), 1, 0));
+    AddOrFail(testing::PayStub(Day(2026, 3, 27), MaxStubAmount.cents - 1, MaxStubAmount.cents - 1));
+    EXPECT_EQ(Store().AllEntries().size(), 5u);
+}
+
+// A pay stub keeps its amounts, an overtime line left out stays absent rather than 0, its
+// own payday is no second stub when it is edited, and another kind drops the amounts.
+TEST_F(EntryStoreTest, APayStubKeepsItsAmountsUntilItBecomesAnotherKind)
+{
+    const int payday = Day(2026, 3, 13);
+    Entry stub = testing::PayStub(payday, 234567);
+    stub.hours = Hours::Whole(24); // a stub holds no hours
+    stub.id = AddOrFail(stub);
+    Entry stored = *Store().Find(stub.id);
+    EXPECT_EQ(stored.stubGross, Money{234567});
+    EXPECT_EQ(stored.stubOvertime, std::nullopt);
+    EXPECT_EQ(stored.hours, Hours{});
+
+    stored.stubOvertime = Money{12000};
+    EXPECT_EQ(Store().Update(stored), std::nullopt);
+    EXPECT_EQ(Store().Find(stub.id), stored);
+
+    Entry note = stored;
+    note.kind = EntryKind::Note;
+    note.text = "stub lost";
+    EXPECT_EQ(Store().Update(note), std::nullopt);
+    const Entry asNote = *Store().Find(stub.id);
+    EXPECT_EQ(asNote.stubGross, Money{});
+    EXPECT_EQ(asNote.stubOvertime, std::nullopt);
+    // The payday is free again for a stub.
+    AddOrFail(testing::PayStub(payday, 100000));
 }
 
 } // namespace

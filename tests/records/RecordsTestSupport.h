@@ -59,6 +59,18 @@ inline records::Entry Note(int day, std::string text)
     return entry;
 }
 
+// A pay stub of gross cents, with an overtime line when given. day must be a payday.
+inline records::Entry PayStub(int day, std::int64_t grossCents, std::optional<std::int64_t> overtimeCents = {})
+{
+    records::Entry entry;
+    entry.day = day;
+    entry.kind = records::EntryKind::PayStub;
+    entry.stubGross = Money{grossCents};
+    if (overtimeCents)
+        entry.stubOvertime = Money{*overtimeCents};
+    return entry;
+}
+
 // The moment every test opens its database at, unless it says otherwise.
 inline constexpr records::Moment TestMoment{{2026, 12, 10}, 9, 30, 0};
 

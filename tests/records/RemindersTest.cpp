@@ -1,7 +1,7 @@
 #include "records/Reminders.h"
 
-#include "../core/TestZone.h"
 #include "RecordsTestSupport.h"
+#include "TestZone.h"
 #include "core/DayMarks.h"
 #include "core/Payday.h"
 

@@ -1,3 +1,4 @@
+#include "records/DatabaseError.h"
 #include "records/RecordsFile.h"
 #include "records/Schema.h"
 #include "records/Statement.h"
@@ -46,7 +47,7 @@ TEST_F(SchemaTest, AVersion1FileKeepsItsEntriesAndGainsLeaveAccounts)
     auto opened = OpenRecords(Path(), testing::TestMoment);
     ASSERT_EQ(opened.report.state, OpenReport::State::Opened);
     EntryStore& store = *opened.store;
-    EXPECT_EQ(store.connection().QueryInt("PRAGMA user_version"), 2);
+    EXPECT_EQ(store.connection().QueryInt("PRAGMA user_version"), CurrentSchemaVersion());
 
     const auto entries = store.AllEntries();
     ASSERT_EQ(entries.size(), 5u);
@@ -64,6 +65,43 @@ TEST_F(SchemaTest, AVersion1FileKeepsItsEntriesAndGainsLeaveAccounts)
     EXPECT_EQ(store.LeaveAccountOf(LeaveKind::Vacation, 2024), account);
     EXPECT_EQ(store.LeaveAccountOf(LeaveKind::Vacation, 2025), std::nullopt);
     EXPECT_EQ(store.LeaveAccountOf(LeaveKind::Sick, 2024), std::nullopt);
+}
+
+// A file as version 2 left it (tests/records/fixtures/Tenvik-v2.db: the version 1 fixture
+// with version 2's step, a leave account and a payback whose trade has a higher id):
+// the entries table is made again for pay stubs, and every entry, link and account is
+// still there and still behaves.
+TEST_F(SchemaTest, AVersion2FileKeepsEverythingAndTakesPayStubs)
+{
+    std::filesystem::copy_file(std::filesystem::path(TENVIK_RECORDS_FIXTURE_DIR) / "Tenvik-v2.db", Path());
+    auto opened = OpenRecords(Path(), testing::TestMoment);
+    ASSERT_EQ(opened.report.state, OpenReport::State::Opened);
+    EntryStore& store = *opened.store;
+    EXPECT_EQ(store.connection().QueryInt("PRAGMA user_version"), CurrentSchemaVersion());
+    EXPECT_EQ(store.connection().QueryInt("SELECT count(*) FROM sqlite_master WHERE name LIKE 'entries_version%'"), 0);
+
+    const auto entries = store.AllEntries();
+    ASSERT_EQ(entries.size(), 7u);
+    EXPECT_EQ(entries[1].id, 7); // 9 January 2024, between the first trade and its payback
+    EXPECT_EQ(entries[2].paysBack, 1);
+    EXPECT_EQ(entries[6].id, 6);
+    EXPECT_EQ(entries[6].paysBack, 7);
+    EXPECT_EQ(entries[4].text, "night call");
+    EXPECT_EQ(store.LeaveAccountOf(LeaveKind::Vacation, 2024), (LeaveAccount{Hours::Whole(-8), Hours{462}}));
+
+    // The links point at the new table: deleting a settled trade still frees its payback.
+    EXPECT_EQ(store.Remove(7), std::nullopt);
+    EXPECT_EQ(store.Find(6)->paysBack, std::nullopt);
+    EXPECT_EQ(store.connection().QueryInt("SELECT count(*) FROM pragma_foreign_key_check"), 0);
+
+    // 16 February 2024 is a payday: one pay stub, and the table itself refuses a second.
+    const int payday = Day(2024, 2, 16);
+    const auto stub = store.Add(testing::PayStub(payday, 234567, 12000));
+    ASSERT_TRUE(stub);
+    EXPECT_EQ(store.Find(stub.id)->stubOvertime, Money{12000});
+    EXPECT_THROW(store.connection().Execute("INSERT INTO entries (day, kind, stub_gross_cents) "
+                                            "VALUES (45338, 'pay-stub', 100)"),
+                 DatabaseError);
 }
 
 TEST_F(SchemaTest, LeaveAccountsOutOfRangeAreRefused)

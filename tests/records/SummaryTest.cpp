@@ -145,6 +145,7 @@ TEST(PayPeriodTotals, PeriodAcrossTheYearEnd)
     ASSERT_FALSE(of2024.empty());
     EXPECT_EQ(of2023.back(), expected);
     EXPECT_EQ(of2024.front(), expected);
+    EXPECT_EQ(PayPeriodPaidOn(Day(2024, 1, 19), entries, profile, DefaultShiftLength), expected);
     EXPECT_EQ(expected.Total(), H(144 + 48 - 12 - 24 + 6.5));
     // The periods follow each other without a gap and cover the year.
     EXPECT_LE(of2024.front().first, Day(2024, 1, 1));
@@ -187,6 +188,37 @@ TEST(PayPeriodTotals, NoneBeforeThePayPeriodStart)
     ASSERT_FALSE(periods.empty());
     EXPECT_EQ(periods.front().first, Day(2024, 3, 3));
     EXPECT_EQ(periods.front().number, 1);
+}
+
+// A payday pays the period whose last day is on it or in the 13 days before it, whatever
+// weekday the user's periods start on.
+TEST(PayPeriodTotals, EachPaydayPaysThePeriodThatEndedLast)
+{
+    struct Case {
+        const char* name;
+        int payPeriodStart;
+        int payday;
+        std::optional<int> paidFirst; // the first day of the period paid
+    };
+    const Case cases[] = {
+        {"periods from a Sunday", Day(2023, 12, 31), Day(2024, 1, 19), Day(2023, 12, 31)},
+        {"the day before a payday", Day(2023, 12, 31), Day(2024, 1, 18), std::nullopt},
+        {"a period ending on its payday", Day(2024, 1, 6), Day(2024, 1, 19), Day(2024, 1, 6)},
+        {"ending the day after a payday", Day(2023, 12, 24), Day(2024, 1, 19), Day(2023, 12, 24)},
+        {"the first period's payday", Day(2024, 3, 3), Day(2024, 3, 29), Day(2024, 3, 3)},
+        {"a payday before the first period ends", Day(2024, 3, 3), Day(2024, 3, 15), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserProfile profile;
+        profile.payPeriodStart = c.payPeriodStart;
+        const auto paid = PayPeriodPaidOn(c.payday, {}, profile, DefaultShiftLength);
+        EXPECT_EQ(paid ? std::optional(paid->first) : std::nullopt, c.paidFirst);
+        if (paid) {
+            EXPECT_LE(paid->last, c.payday);
+            EXPECT_GT(paid->last, c.payday - PayPeriodLength);
+        }
+    }
 }
 
 } // namespace

@@ -207,13 +207,22 @@ TEST(WorkPeriods, APayPeriodIsPaidTheOvertimeOfItsPaydayAndItsPaidExtraHours)
         PayPeriodPay expected;
     };
     const Money rate{3450};
+    const auto figures = [](std::optional<Money> overtime, std::optional<Money> gross) {
+        PayPeriodPay pay;
+        pay.overtimePaid = overtime;
+        pay.expectedGross = gross;
+        return pay;
+    };
     const Case cases[] = {
         // 12 hours × 34.50 × 0.5; 3000 + 207 + 4 × 34.50 × 1.5.
-        {"half", {rate, 50, 150, Money{300000}}, true, {Money{20700}, Money{300000 + 20700 + 20700}}},
-        {"time and a half", {rate, 150, 150, Money{300000}}, true, {Money{62100}, Money{300000 + 62100 + 20700}}},
-        {"extra at double", {rate, 50, 200, Money{300000}}, true, {Money{20700}, Money{300000 + 20700 + 27600}}},
-        {"no base gross", {rate, 50, 150, {}}, true, {Money{20700}, {}}},
-        {"work periods off", {rate, 50, 150, Money{300000}}, false, {{}, Money{300000 + 20700}}},
+        {"half", {rate, 50, 150, Money{300000}}, true, figures(Money{20700}, Money{300000 + 20700 + 20700})},
+        {"time and a half",
+         {rate, 150, 150, Money{300000}},
+         true,
+         figures(Money{62100}, Money{300000 + 62100 + 20700})},
+        {"extra at double", {rate, 50, 200, Money{300000}}, true, figures(Money{20700}, Money{300000 + 20700 + 27600})},
+        {"no base gross", {rate, 50, 150, {}}, true, figures(Money{20700}, {})},
+        {"work periods off", {rate, 50, 150, Money{300000}}, false, figures({}, Money{300000 + 20700})},
         {"no rate", {{}, 50, 150, Money{300000}}, true, {}},
     };
     for (const Case& c : cases) {

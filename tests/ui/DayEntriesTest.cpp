@@ -5,6 +5,7 @@
 #include "WindowFixture.h"
 
 #include "bridge/FilePath.h"
+#include "core/Payday.h"
 #include "records/RecordsFile.h"
 #include "ui/widgets/CellGrid.h"
 #include "ui/widgets/DayCell.h"
@@ -361,6 +362,67 @@ TEST_F(DayEntriesDialogTest, ATradeMayPayBackAnEarlierOneTheOtherWayRound)
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].paysBack, owed.id);
     EXPECT_EQ(Widgets(*d).lstEntries->item(0)->text(), QStringLiteral("Dana Ruiz worked for me: 24 h (pays back)"));
+}
+
+// A pay stub belongs to a payday: the kind is offered there alone, chosen and filled from
+// the keyboard as with the mouse, and its amounts are checked as they are typed.
+TEST_F(DayEntriesDialogTest, APayStubIsOfferedOnPaydaysOnly)
+{
+    const auto offersStub = [](const DayEntriesDialog& d) {
+        return Widgets(d).cbKind->findData(static_cast<int>(EntryKind::PayStub)) >= 0;
+    };
+    EXPECT_FALSE(offersStub(*dialog())); // 10 December 2026, a Thursday
+    m_day = static_cast<int>(WholeDay(Day(2026, 12, 18)));
+    ASSERT_TRUE(IsPayday(m_day));
+    auto d = dialog();
+    ASSERT_TRUE(offersStub(*d));
+
+    // The keyboard: the last kind, its two amounts, Enter.
+    Widgets(*d).cbKind->setFocus();
+    QTest::keyClick(Widgets(*d).cbKind, Qt::Key_End);
+    EXPECT_EQ(Widgets(*d).cbKind->currentData().toInt(), static_cast<int>(EntryKind::PayStub));
+    EXPECT_TRUE(Widgets(*d).edStubGross->isVisibleTo(d.get()));
+    EXPECT_TRUE(Widgets(*d).edStubOvertime->isVisibleTo(d.get()));
+    EXPECT_FALSE(Widgets(*d).edHours->isVisibleTo(d.get()));
+    Type(*Widgets(*d).edStubGross, QStringLiteral("2345,67"));
+    Type(*Widgets(*d).edStubOvertime, QStringLiteral("120"));
+    QTest::keyClick(Widgets(*d).edStubOvertime, Qt::Key_Return);
+    std::vector<Entry> stored = m_store->EntriesBetween(m_day, m_day);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].stubGross, Money{234567});
+    EXPECT_EQ(stored[0].stubOvertime, Money{12000});
+    EXPECT_EQ(Widgets(*d).lstEntries->item(0)->text(), QStringLiteral("Pay stub: 2345.67 gross, 120.00 overtime"));
+
+    // The mouse: the overtime line taken out again.
+    Widgets(*d).lstEntries->setCurrentRow(0);
+    EXPECT_EQ(Widgets(*d).edStubGross->text(), QStringLiteral("2345.67"));
+    Widgets(*d).edStubOvertime->clear();
+    QTest::mouseClick(Widgets(*d).bUpdate, Qt::LeftButton);
+    EXPECT_EQ(m_store->EntriesBetween(m_day, m_day)[0].stubOvertime, std::nullopt);
+
+    struct Case {
+        const char* name;
+        QString gross, overtime, said;
+    };
+    const Case cases[] = {
+        {"no gross", {}, {}, QStringLiteral("such as 2345.67")},
+        {"a gross in words", QStringLiteral("lots"), {}, QStringLiteral("such as 2345.67")},
+        {"overtime in words", QStringLiteral("100"), QStringLiteral("some"), QStringLiteral("such as 2345.67")},
+        {"a gross of nothing", QStringLiteral("0"), {}, QStringLiteral("more than 0")},
+        {"overtime beyond the gross", QStringLiteral("100"), QStringLiteral("100.01"), QStringLiteral("no more than")},
+        {"a second stub", QStringLiteral("100"), {}, QStringLiteral("has a pay stub already")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Widgets(*d).bNew->click();
+        Widgets(*d).cbKind->setCurrentIndex(Widgets(*d).cbKind->findData(static_cast<int>(EntryKind::PayStub)));
+        Widgets(*d).edStubGross->setText(c.gross);
+        Widgets(*d).edStubOvertime->setText(c.overtime);
+        QTest::mouseClick(Widgets(*d).bAdd, Qt::LeftButton);
+        EXPECT_TRUE(Widgets(*d).lblProblem->isVisibleTo(d.get()));
+        EXPECT_TRUE(Widgets(*d).lblProblem->text().contains(c.said)) << Widgets(*d).lblProblem->text().toStdString();
+        EXPECT_EQ(m_store->EntriesBetween(m_day, m_day).size(), 1u);
+    }
 }
 
 } // namespace

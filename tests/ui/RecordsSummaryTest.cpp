@@ -4,7 +4,9 @@
 #include "WindowFixture.h"
 
 #include "bridge/FilePath.h"
+#include "records/IsoDay.h"
 #include "records/RecordsFile.h"
+#include "translations/EntryWords.h"
 #include "ui/widgets/CellGrid.h"
 
 #include <QAction>
@@ -229,12 +231,12 @@ TEST_F(RecordsSummaryTest, PayPeriodsShowTheExpectedGrossOnceTheRatesAreSet)
     pay.hourlyRate = Money{4000};
     auto rateOnly = dialog(pay);
     const QTableWidget& hidden = *Widgets(*rateOnly).tblPayPeriods;
-    EXPECT_TRUE(hidden.isColumnHidden(hidden.columnCount() - 1));
+    EXPECT_TRUE(hidden.isColumnHidden(RecordsSummaryDialog::ExpectedGrossColumn));
 
     pay.baseGross = Money{300000};
     auto d = dialog(pay);
     const QTableWidget& periods = *Widgets(*d).tblPayPeriods;
-    const int gross = periods.columnCount() - 1;
+    const int gross = RecordsSummaryDialog::ExpectedGrossColumn;
     EXPECT_FALSE(periods.isColumnHidden(gross));
     EXPECT_EQ(periods.horizontalHeaderItem(gross)->text(), QStringLiteral("Expected gross"));
     for (int row = 0; row < periods.rowCount(); ++row) {
@@ -242,6 +244,73 @@ TEST_F(RecordsSummaryTest, PayPeriodsShowTheExpectedGrossOnceTheRatesAreSet)
             && QStringLiteral("2026-12-10") <= periods.item(row, 2)->text();
         EXPECT_EQ(periods.item(row, gross)->text(), holdsToday ? QStringLiteral("3180.00") : QStringLiteral("3000.00"));
     }
+}
+
+// Each pay stub stands beside the expected gross of the period its payday pays, with the
+// difference; one beyond a cent is set in bold and listed under the table.
+TEST_F(RecordsSummaryTest, PayStubsStandBesideTheExpectedGrossAndTheOnesThatDifferAreListed)
+{
+    struct Case {
+        DayNumber payday;
+        std::int64_t stubCents;
+        QString difference;
+        bool differs;
+    };
+    const Case cases[] = {
+        {Day(2026, 2, 13), 300000, QStringLiteral("0.00"), false},
+        {Day(2026, 2, 27), 300001, QStringLiteral("+0.01"), false},
+        {Day(2026, 3, 13), 288000, QStringLiteral("-120.00"), true},
+        {Day(2026, 3, 27), 301520, QStringLiteral("+15.20"), true},
+    };
+    for (const Case& c : cases)
+        add(static_cast<int>(WholeDay(c.payday)), EntryKind::PayStub,
+            [&](Entry& e) { e.stubGross = Money{c.stubCents}; });
+    // A period pays on the Friday six days after its last day.
+    const auto rowPaidOn = [](const QTableWidget& table, DayNumber payday) {
+        const int last = static_cast<int>(WholeDay(payday)) - 6;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            if (table.item(row, 2)->text() == QString::fromStdString(records::FormatIsoDay(last)))
+                return row;
+        }
+        return -1;
+    };
+    using D = RecordsSummaryDialog;
+
+    WorkPaySettings pay;
+    pay.hourlyRate = Money{4000};
+    pay.baseGross = Money{300000};
+    auto d = dialog(pay);
+    const QTableWidget& periods = *Widgets(*d).tblPayPeriods;
+    EXPECT_EQ(periods.horizontalHeaderItem(D::PayStubColumn)->text(), QStringLiteral("Pay stub"));
+    EXPECT_EQ(periods.horizontalHeaderItem(D::DifferenceColumn)->text(), QStringLiteral("Difference"));
+    EXPECT_FALSE(periods.isColumnHidden(D::PayStubColumn));
+    EXPECT_FALSE(periods.isColumnHidden(D::DifferenceColumn));
+    QStringList listed;
+    for (const Case& c : cases) {
+        const int row = rowPaidOn(periods, c.payday);
+        ASSERT_GE(row, 0);
+        SCOPED_TRACE(periods.item(row, 0)->text().toStdString());
+        EXPECT_EQ(periods.item(row, D::ExpectedGrossColumn)->text(), QStringLiteral("3000.00"));
+        EXPECT_EQ(periods.item(row, D::PayStubColumn)->text(), MoneyText(Money{c.stubCents}));
+        EXPECT_EQ(periods.item(row, D::DifferenceColumn)->text(), c.difference);
+        EXPECT_EQ(periods.item(row, D::DifferenceColumn)->font().bold(), c.differs);
+        if (c.differs)
+            listed << periods.item(row, 0)->text() + QStringLiteral(" (") + c.difference + u')';
+    }
+    // A period without a stub has neither figure.
+    EXPECT_EQ(periods.item(0, D::PayStubColumn)->text(), QString());
+    EXPECT_EQ(periods.item(0, D::DifferenceColumn)->text(), QString());
+    const QLabel& differ = *Widgets(*d).lblPayStubsDiffer;
+    EXPECT_FALSE(differ.isHidden());
+    EXPECT_TRUE(differ.text().endsWith(listed.join(QStringLiteral(", ")))) << differ.text().toStdString();
+
+    // Without the rates there is nothing to differ from: the stubs alone.
+    auto plain = dialog();
+    const QTableWidget& alone = *Widgets(*plain).tblPayPeriods;
+    EXPECT_FALSE(alone.isColumnHidden(D::PayStubColumn));
+    EXPECT_TRUE(alone.isColumnHidden(D::DifferenceColumn));
+    EXPECT_EQ(alone.item(rowPaidOn(alone, Day(2026, 3, 13)), D::PayStubColumn)->text(), QStringLiteral("2880.00"));
+    EXPECT_TRUE(Widgets(*plain).lblPayStubsDiffer->isHidden());
 }
 
 } // namespace

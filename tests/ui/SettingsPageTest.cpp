@@ -1,7 +1,7 @@
 #include "DialogWidgets.h"
 #include "WindowFixture.h"
 
-#include "../settings/SettingsTestSupport.h"
+#include "SettingsTestSupport.h"
 
 #include "bridge/FilePath.h"
 #include "bridge/QtDate.h"
@@ -26,6 +26,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTimeEdit>
 
 #include <future>
 #include <thread>
@@ -37,6 +38,15 @@ using namespace Main;
 
 const QString settingsTitle = QStringLiteral("Tenvik\u00AE");
 constexpr TAlphaColor Aqua = 0xFF00FFFF;
+
+#ifndef _WIN32
+// The desktop's start-up entry as a file: Linux only.
+QByteArray ReadWhole(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+#endif
 
 class SettingsWindowTest : public WindowTest {
 protected:
@@ -207,8 +217,9 @@ TEST_F(SettingsWindowTest, SaveKeepsTheWorkPeriodAndPayKeys)
         EXPECT_EQ(settingsText().toStdString().find(key), std::string::npos) << key;
 }
 
-// The reminder keys have no widget yet: a Save keeps them as read, an unreadable one
-// is told as the others are and saved as its default.
+// The tray and reminder keys: their fields show what start-up read, a Save from the page
+// with other settings changed writes it back, an unreadable one is named as the page names
+// it and saved as its default, and the keys the user never set stay out.
 TEST_F(SettingsWindowTest, SaveKeepsTheReminderKeys)
 {
     const std::string keys = "Tray=1\nStartWithDesktop=0\nRemindShifts=hours\nShiftReminderTime=21:15\n"
@@ -216,23 +227,40 @@ TEST_F(SettingsWindowTest, SaveKeepsTheReminderKeys)
                              "RemindPaydays=0\nRemindPayPeriods=1\nRemindNotes=1\n";
     writeSettings("[Config]\nRDO=B3\n" + keys);
     TMainForm& w = openSettings();
-    QTest::mouseClick(findWidgets(w).swPayPeriods, Qt::LeftButton);
+    const MainWidgets shown = findWidgets(w);
+    EXPECT_TRUE(shown.swTray->isChecked());
+    EXPECT_FALSE(shown.swStartWithDesktop->isChecked());
+    EXPECT_EQ(shown.cbRemindShifts->currentText(), QStringLiteral("Hours before the shift"));
+    EXPECT_EQ(shown.teShiftReminderTime->time(), QTime(21, 15));
+    EXPECT_EQ(shown.teShiftStart->time(), QTime(6, 30));
+    EXPECT_EQ(shown.sbShiftReminderHours->value(), 9);
+    const std::pair<Switch*, bool> switches[] = {{shown.swRemindTrades, true},
+                                                 {shown.swRemindLeave, true},
+                                                 {shown.swRemindPaydays, false},
+                                                 {shown.swRemindPayPeriods, true},
+                                                 {shown.swRemindNotes, true}};
+    for (const auto& [sw, on] : switches)
+        EXPECT_EQ(sw->isChecked(), on) << sw->objectName().toStdString();
+    QTest::mouseClick(shown.swPayPeriods, Qt::LeftButton);
     save();
     ASSERT_TRUE(m_reportedErrors.empty());
     const std::string file = settingsText().toStdString();
     EXPECT_NE(file.find("ShowPayPeriods=1\n"), std::string::npos) << file;
     EXPECT_NE(file.find(keys), std::string::npos) << file;
 
-    writeSettings("[Config]\nRDO=B3\nRemindShifts=sometimes\nShiftStart=7h\n");
+    writeSettings("[Config]\nRDO=B3\nRemindShifts=sometimes\nShiftStart=7h\nRemindNotes=yes please\n");
     TMainForm& unread = open();
     const MainWidgets ui = findWidgets(unread);
     ASSERT_TRUE(ui.lblNotice->isVisible());
     const QString said = ui.lblNotice->text();
-    for (const char* part : {"RemindShifts \u201Csometimes\u201D", "ShiftStart \u201C7h\u201D"})
+    for (const char* part : {"Shift reminders \u201Csometimes\u201D", "Time a shift starts \u201C7h\u201D",
+                             "Remind me of notes \u201Cyes please\u201D"})
         EXPECT_TRUE(said.contains(QString::fromUtf8(part))) << said.toStdString();
+    EXPECT_EQ(ui.cbRemindShifts->currentText(), QStringLiteral("No reminders"));
+    EXPECT_EQ(ui.teShiftStart->time(), QTime(7, 0));
     ui.tabCtrl->setCurrentWidget(ui.tabSettings);
     save();
-    EXPECT_NE(settingsText().toStdString().find("RemindShifts=0\nShiftStart=07:00\n"), std::string::npos)
+    EXPECT_NE(settingsText().toStdString().find("RemindShifts=0\nShiftStart=07:00\nRemindNotes=0\n"), std::string::npos)
         << settingsText().toStdString();
 
     writeSettings("[Config]\nRDO=B3\n");
@@ -240,6 +268,172 @@ TEST_F(SettingsWindowTest, SaveKeepsTheReminderKeys)
     save();
     for (const char* key : {"Tray", "StartWithDesktop", "Remind", "ShiftReminder", "ShiftStart"})
         EXPECT_EQ(settingsText().toStdString().find(key), std::string::npos) << key;
+}
+
+// Every reminder off at first and the fields of the shift reminders waiting; each mode and
+// switch enables the fields its reminders use, every change lands in the state at once,
+// and Save writes what the fields hold.
+TEST_F(SettingsWindowTest, TheReminderFieldsFollowTheModeAndAreSaved)
+{
+    TMainForm& w = openSettings();
+    const MainWidgets ui = findWidgets(w);
+    EXPECT_EQ(ui.cbRemindShifts->currentText(), QStringLiteral("No reminders"));
+    EXPECT_EQ(ui.teShiftReminderTime->time(), QTime(20, 0));
+    EXPECT_EQ(ui.teShiftStart->time(), QTime(7, 0));
+    EXPECT_EQ(ui.sbShiftReminderHours->value(), 12);
+    EXPECT_EQ(ui.sbShiftReminderHours->minimum(), 1);
+    EXPECT_EQ(ui.sbShiftReminderHours->maximum(), 48);
+    const std::pair<Label*, QWidget*> buddies[] = {
+        {ui.lblTray, ui.swTray},
+        {ui.lblStartWithDesktop, ui.swStartWithDesktop},
+        {ui.lblRemindShifts, ui.cbRemindShifts},
+        {ui.lblShiftReminderTime, ui.teShiftReminderTime},
+        {ui.lblShiftStart, ui.teShiftStart},
+        {ui.lblShiftReminderHours, ui.sbShiftReminderHours},
+        {ui.lblRemindTrades, ui.swRemindTrades},
+        {ui.lblRemindLeave, ui.swRemindLeave},
+        {ui.lblRemindPaydays, ui.swRemindPaydays},
+        {ui.lblRemindPayPeriods, ui.swRemindPayPeriods},
+        {ui.lblRemindNotes, ui.swRemindNotes},
+    };
+    for (const auto& [label, field] : buddies) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        EXPECT_EQ(label->buddy(), field);
+        EXPECT_FALSE(field->accessibleName().isEmpty());
+    }
+    // From the last field of the pay, the keyboard goes on into the group.
+    ui.edBaseGross->setFocus();
+    QTest::keyClick(ui.edBaseGross, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ui.swTray);
+
+    // It starts in the tray, so only with the tray.
+    EXPECT_FALSE(ui.swStartWithDesktop->isEnabled());
+    QTest::mouseClick(ui.swTray, Qt::LeftButton);
+    EXPECT_TRUE(ui.swStartWithDesktop->isEnabled());
+    EXPECT_EQ(state().reminders.tray, true);
+    QTest::mouseClick(ui.swStartWithDesktop, Qt::LeftButton);
+    EXPECT_EQ(state().reminders.startWithDesktop, true);
+
+    struct Case {
+        ShiftReminderMode mode;
+        Switch* eveningSwitch; // one of the reminders that come the evening before; none: all off
+        bool eveningTime;
+        bool hoursFields;
+    };
+    const Case cases[] = {
+        {ShiftReminderMode::Off, nullptr, false, false},
+        {ShiftReminderMode::Evening, nullptr, true, false},
+        {ShiftReminderMode::Hours, nullptr, false, true},
+        {ShiftReminderMode::Off, ui.swRemindLeave, true, false},
+        {ShiftReminderMode::Off, ui.swRemindNotes, true, false},
+        {ShiftReminderMode::Off, ui.swRemindTrades, true, false},
+        // A trade then comes with its shift's reminder, hours before.
+        {ShiftReminderMode::Hours, ui.swRemindTrades, false, true},
+        {ShiftReminderMode::Hours, ui.swRemindLeave, true, true},
+        {ShiftReminderMode::Off, ui.swRemindPaydays, false, false},
+        {ShiftReminderMode::Off, ui.swRemindPayPeriods, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.mode) << ' '
+                                          << (c.eveningSwitch ? c.eveningSwitch->objectName().toStdString() : ""));
+        ui.cbRemindShifts->setCurrentIndex(ui.cbRemindShifts->findData(static_cast<int>(c.mode)));
+        if (c.eveningSwitch)
+            c.eveningSwitch->setChecked(true);
+        EXPECT_EQ(state().reminders.Options().shifts, c.mode);
+        EXPECT_EQ(ui.teShiftReminderTime->isEnabled(), c.eveningTime);
+        EXPECT_EQ(ui.teShiftStart->isEnabled(), c.hoursFields);
+        EXPECT_EQ(ui.sbShiftReminderHours->isEnabled(), c.hoursFields);
+        if (c.eveningSwitch)
+            c.eveningSwitch->setChecked(false);
+    }
+
+    ui.cbRemindShifts->setFocus();
+    QTest::keyClick(ui.cbRemindShifts, Qt::Key_Down);
+    EXPECT_EQ(state().reminders.shifts, ShiftReminderMode::Evening);
+    ui.teShiftReminderTime->setTime(QTime(19, 30));
+    EXPECT_EQ(state().reminders.shiftReminderTime, (TimeOfDay{19, 30}));
+    ui.cbRemindShifts->setCurrentIndex(ui.cbRemindShifts->findData(static_cast<int>(ShiftReminderMode::Hours)));
+    ui.teShiftStart->setTime(QTime(6, 0));
+    ui.sbShiftReminderHours->setValue(10);
+    EXPECT_EQ(state().reminders.shiftReminderHours, 10);
+    QTest::mouseClick(ui.swRemindPayPeriods, Qt::LeftButton);
+    save();
+    ASSERT_TRUE(m_reportedErrors.empty()) << m_reportedErrors.front().toStdString();
+    const std::string file = settingsText().toStdString();
+    EXPECT_NE(file.find("Tray=1\nStartWithDesktop=1\nRemindShifts=hours\nShiftReminderTime=19:30\n"
+                        "ShiftStart=06:00\nShiftReminderHours=10\nRemindTrades=0\nRemindLeave=0\n"
+                        "RemindPaydays=0\nRemindPayPeriods=1\nRemindNotes=0\n"),
+              std::string::npos)
+        << file;
+}
+
+// Save makes the entry that starts the program in the tray at log-in while both switches
+// are on, and removes it once either is off; an entry the user made stays, and a problem
+// with the entry is told after the settings are saved.
+TEST_F(SettingsWindowTest, SaveMakesAndRemovesTheEntryThatStartsWithTheDesktop)
+{
+    const Autostart autostart({"Tenvik", "org.example.Tenvik"}, autostartPlace());
+    TMainForm& w = openSettings();
+    const MainWidgets ui = findWidgets(w);
+    QTest::mouseClick(ui.swTray, Qt::LeftButton);
+    QTest::mouseClick(ui.swStartWithDesktop, Qt::LeftButton);
+    save();
+    ASSERT_TRUE(m_reportedErrors.empty()) << m_reportedErrors.front().toStdString();
+    EXPECT_TRUE(autostart.IsEnabled());
+    EXPECT_EQ(ui.tabCtrl->currentWidget(), ui.tabCalendar);
+#ifndef _WIN32
+    const QByteArray entry = ReadWhole(configPath(QStringLiteral("autostart/org.example.Tenvik.desktop")));
+    const QByteArray program = QCoreApplication::applicationFilePath().toUtf8();
+    EXPECT_TRUE(entry.contains(QByteArray("\nExec=" + program + " --tray\n"))) << entry.toStdString();
+#endif
+
+    // Without the tray nothing would start, though the switch keeps the user's choice.
+    ui.tabCtrl->setCurrentWidget(ui.tabSettings);
+    QTest::mouseClick(ui.swTray, Qt::LeftButton);
+    EXPECT_FALSE(ui.swStartWithDesktop->isEnabled());
+    EXPECT_TRUE(ui.swStartWithDesktop->isChecked());
+    save();
+    ASSERT_TRUE(m_reportedErrors.empty()) << m_reportedErrors.front().toStdString();
+    EXPECT_FALSE(autostart.IsEnabled());
+    EXPECT_NE(settingsText().indexOf("Tray=0\nStartWithDesktop=1\n"), -1) << settingsText().toStdString();
+
+    // A start with the desktop that cannot be made: the settings are saved all the same.
+    ui.tabCtrl->setCurrentWidget(ui.tabSettings);
+    QTest::mouseClick(ui.swTray, Qt::LeftButton);
+#ifdef _WIN32
+    GTEST_SKIP() << "the registry has no place a test can make unwritable for the user";
+#else
+    QDir(configPath(QStringLiteral("autostart"))).removeRecursively();
+    QFile blocker(configPath(QStringLiteral("autostart")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    save();
+    ASSERT_EQ(m_reportedErrors.size(), 1u);
+    EXPECT_TRUE(m_reportedErrors[0].startsWith(
+        QStringLiteral("Your settings are saved, but Tenvik could not write %1 to start with the desktop: ")
+            .arg(configPath(QStringLiteral("autostart/org.example.Tenvik.desktop")))))
+        << m_reportedErrors[0].toStdString();
+    EXPECT_EQ(ui.tabCtrl->currentWidget(), ui.tabSettings);
+    EXPECT_NE(settingsText().indexOf("Tray=1\nStartWithDesktop=1\n"), -1) << settingsText().toStdString();
+
+    // The user's own entry of that name: told, and left as it is.
+    m_reportedErrors.clear();
+    blocker.remove();
+    QDir().mkpath(configPath(QStringLiteral("autostart")));
+    const QString own = configPath(QStringLiteral("autostart/org.example.Tenvik.desktop"));
+    const QByteArray ownEntry = "[Desktop Entry]\nType=Application\nName=Tenvik\nExec=tenvik\n";
+    QFile ownFile(own);
+    ASSERT_TRUE(ownFile.open(QIODevice::WriteOnly));
+    ownFile.write(ownEntry);
+    ownFile.close();
+    save();
+    ASSERT_EQ(m_reportedErrors.size(), 1u);
+    EXPECT_TRUE(m_reportedErrors[0].contains(own)) << m_reportedErrors[0].toStdString();
+    QTest::mouseClick(ui.swStartWithDesktop, Qt::LeftButton);
+    save();
+    EXPECT_EQ(m_reportedErrors.size(), 1u) << "turning it off leaves the user's entry quietly";
+    EXPECT_EQ(ReadWhole(own), ownEntry);
+#endif
 }
 
 // Off at first, the fields that only work periods use waiting; from the keyboard the user
@@ -525,6 +719,8 @@ TEST_F(SettingsWindowTest, AFailedWriteIsReportedAndLeavesThePageAndTheFileAsThe
     const MainWidgets ui = findWidgets(w);
     ui.cbPlt->setCurrentIndex(ui.cbPlt->findText(QStringLiteral("B2")));
     chooseColor(*ui.bAPlt, "Maroon");
+    QTest::mouseClick(ui.swTray, Qt::LeftButton);
+    QTest::mouseClick(ui.swStartWithDesktop, Qt::LeftButton);
     w.loSettingsDblClick();
     ui.dePPStart->setDayNumber(Day(2021, 1, 3));
     save();
@@ -538,6 +734,8 @@ TEST_F(SettingsWindowTest, AFailedWriteIsReportedAndLeavesThePageAndTheFileAsThe
     EXPECT_EQ(ui.lblToolbar2->rawText(), QString());
     EXPECT_EQ(failing->Replaces(), 1);
     EXPECT_EQ(settingsText(), QByteArray("[Config]\nRDO=A1\n[Colors]\nAPlt=Green\n"));
+    // Nor does the desktop start what the file does not say.
+    EXPECT_FALSE(Autostart({"Tenvik", "org.example.Tenvik"}, autostartPlace()).IsEnabled());
 }
 
 // Another window in the middle of its Save: this one waits a moment, then says so.

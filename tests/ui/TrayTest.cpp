@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "../core/TestZone.h"
+#include "TestZone.h"
 #include "core/Rotation.h"
 #include "records/EntryStore.h"
 #include "records/ReminderState.h"

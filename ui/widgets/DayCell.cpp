@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace tenvik {
@@ -58,6 +59,28 @@ QPainterPath squarePath(const QRectF& r)
     return path;
 }
 
+// A diagonal cross, its arms a third of the side wide: the mark of a paycheck that is not
+// what was expected.
+QPainterPath crossPath(const QRectF& r)
+{
+    const qreal arm = r.width() / 3 / std::sqrt(2.0);
+    QPainterPath path;
+    path.moveTo(r.left(), r.top() + arm);
+    path.lineTo(r.left() + arm, r.top());
+    path.lineTo(r.center().x(), r.center().y() - arm);
+    path.lineTo(r.right() - arm, r.top());
+    path.lineTo(r.right(), r.top() + arm);
+    path.lineTo(r.center().x() + arm, r.center().y());
+    path.lineTo(r.right(), r.bottom() - arm);
+    path.lineTo(r.right() - arm, r.bottom());
+    path.lineTo(r.center().x(), r.center().y() + arm);
+    path.lineTo(r.left() + arm, r.bottom());
+    path.lineTo(r.left(), r.bottom() - arm);
+    path.lineTo(r.center().x() - arm, r.center().y());
+    path.closeSubpath();
+    return path;
+}
+
 } // namespace
 
 DayCell::DayCell(QWidget* parent) : Rectangle(parent)
@@ -80,7 +103,8 @@ void DayCell::setTextsOnTop(std::vector<const Text*> texts)
 
 int DayCell::markCount() const
 {
-    return int(m_marks.trade) + int(m_marks.leave) + int(m_marks.extra) + int(m_marks.note);
+    return int(m_marks.trade) + int(m_marks.leave) + int(m_marks.extra) + int(m_marks.note)
+        + int(m_marks.payStubDiffers);
 }
 
 std::optional<QRectF> DayCell::marksBlock() const
@@ -124,6 +148,7 @@ void DayCell::paintEvent(QPaintEvent* event)
     add(m_marks.leave, discPath);
     add(m_marks.extra, trianglePath);
     add(m_marks.note, squarePath);
+    add(m_marks.payStubDiffers, crossPath);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(marks, QColor::fromRgba(m_markColor));

@@ -15,16 +15,18 @@ namespace tenvik {
 
 class Text;
 
-// One flag per kind of entry; each has a shape of its own, so that it can be told without
-// its colour: trade a diamond, leave a disc, extra hours a triangle, a note a square. A
-// day's marks stand in a row in that order.
+// One flag per kind of entry, and one for a pay stub that differs from the paycheck
+// expected; each has a shape of its own, so that it can be told without its colour: trade
+// a diamond, leave a disc, extra hours a triangle, a note a square, a differing pay stub a
+// cross. A day's marks stand in a row in that order.
 struct CellMarks {
     bool trade = false;
     bool leave = false;
     bool extra = false;
     bool note = false;
+    bool payStubDiffers = false;
 
-    bool Any() const { return trade || leave || extra || note; }
+    bool Any() const { return trade || leave || extra || note || payStubDiffers; }
     friend bool operator==(const CellMarks&, const CellMarks&) = default;
 };
 

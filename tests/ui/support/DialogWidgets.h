@@ -33,6 +33,8 @@ struct DayEntriesWidgets {
     QLineEdit* edHours;
     QComboBox* cbPaysBack;
     QLineEdit* edText;
+    QLineEdit* edStubGross;
+    QLineEdit* edStubOvertime;
     QLabel* lblProblem;
     QPushButton* bNew;
     QPushButton* bAdd;
@@ -48,6 +50,7 @@ inline DayEntriesWidgets Widgets(const DayEntriesDialog& dialog)
             Named<QComboBox>(dialog, "cbLeave"),      Named<QComboBox>(dialog, "cbExtra"),
             Named<QComboBox>(dialog, "cbPay"),        Named<QLineEdit>(dialog, "edHours"),
             Named<QComboBox>(dialog, "cbPaysBack"),   Named<QLineEdit>(dialog, "edText"),
+            Named<QLineEdit>(dialog, "edStubGross"),  Named<QLineEdit>(dialog, "edStubOvertime"),
             Named<QLabel>(dialog, "lblProblem"),      Named<QPushButton>(dialog, "bNew"),
             Named<QPushButton>(dialog, "bAdd"),       Named<QPushButton>(dialog, "bUpdate"),
             Named<QPushButton>(dialog, "bDelete"),    Named<QPushButton>(dialog, "bClose")};
@@ -59,16 +62,17 @@ struct RecordsSummaryWidgets {
     QTableWidget* tblLeave;
     QLabel* lblLeaveProblem;
     QTableWidget* tblPayPeriods;
+    QLabel* lblPayStubsDiffer;
     QTableWidget* tblWorkPeriods;
     QLabel* lblWorkPeriodsOff;
 };
 
 inline RecordsSummaryWidgets Widgets(const RecordsSummaryDialog& dialog)
 {
-    return {Named<QTabWidget>(dialog, "tabSummary"),      Named<QTreeWidget>(dialog, "trTrades"),
-            Named<QTableWidget>(dialog, "tblLeave"),      Named<QLabel>(dialog, "lblLeaveProblem"),
-            Named<QTableWidget>(dialog, "tblPayPeriods"), Named<QTableWidget>(dialog, "tblWorkPeriods"),
-            Named<QLabel>(dialog, "lblWorkPeriodsOff")};
+    return {Named<QTabWidget>(dialog, "tabSummary"),       Named<QTreeWidget>(dialog, "trTrades"),
+            Named<QTableWidget>(dialog, "tblLeave"),       Named<QLabel>(dialog, "lblLeaveProblem"),
+            Named<QTableWidget>(dialog, "tblPayPeriods"),  Named<QLabel>(dialog, "lblPayStubsDiffer"),
+            Named<QTableWidget>(dialog, "tblWorkPeriods"), Named<QLabel>(dialog, "lblWorkPeriodsOff")};
 }
 
 } // namespace tenvik::test

@@ -18,7 +18,10 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from exportcheck import Checks, Workspace  # noqa: E402
 
+# The header of a file written before pay stubs were kept, which still imports, and the
+# header written now.
 HEADER = "id,date,kind,detail,pay,colleague,hours,pays_back,text"
+STUB_HEADER = HEADER + ",stub_gross,stub_overtime"
 # Every kind of entry, a payback of the first trade, quoting, letters beyond ASCII and texts
 # a spreadsheet would run as formulas. Ids in the order the records will give them.
 ENTRIES = [
@@ -94,9 +97,9 @@ def check_round_trip(checks, work):
     checks.expect(raw.startswith(b"\xef\xbb\xbf") and raw.endswith(b"\r\n"), "not UTF-8 with a BOM and CR LF")
     checks.expect(b"'=1+1" in raw and b"'@home" in raw, "a formula-like text is not neutralised")
     header, rows = rows_of(written)
-    checks.expect(",".join(header) == HEADER, f"header {header}")
+    checks.expect(",".join(header) == STUB_HEADER, f"header {header}")
     # The written text carries the extra quote; reading it back strips it.
-    expected = [[*row[:8], ("'" + row[8]) if row[8] and row[8][0] in "=+-@'" else row[8]] for row in ENTRIES]
+    expected = [[*row[:8], ("'" + row[8]) if row[8] and row[8][0] in "=+-@'" else row[8], "", ""] for row in ENTRIES]
     checks.expect(rows == expected, f"written entries differ:\n{rows}\n{expected}")
 
     # On a new computer: an empty profile takes the file and gives the same entries back.
@@ -382,6 +385,60 @@ def check_work_periods(checks, work):
                       f"work periods off ({lines!r}): {result.returncode} {result.stderr!r}")
 
 
+def payday_of(last_day):
+    """The first payday on or after a pay period's last day: paydays come every 14 days
+    from Friday 6 January 2012."""
+    day = date.fromisoformat(last_day).toordinal()
+    return date.fromordinal(day + (date(2012, 1, 6).toordinal() - day) % 14).isoformat()
+
+
+def check_pay_stubs(checks, work):
+    """Pay stubs go in and out through the entries CSV, and the pay periods' CSV sets each
+    beside the expected gross: above, below, within a cent and to the cent; a period whose
+    payday has no stub has neither figure."""
+    profile = Profile(work, "pay-stubs")
+    profile.settings("[Config]\nRDO=A2\nPPStart=2021-01-03\nHourlyRate=30\nBaseGross=2000\n")
+    stubs = [
+        ["1", "2027-01-15", "pay-stub", "", "", "", "", "", "", "2000.00", ""],
+        ["2", "2027-01-29", "pay-stub", "", "", "", "", "", "", "2000.01", "0.00"],
+        ["3", "2027-02-12", "pay-stub", "", "", "", "", "", "short", "1880.00", "120.00"],
+        ["4", "2027-02-26", "pay-stub", "", "", "", "", "", "", "2015.20", ""],
+        # 2 paid extra hours at 30 × 1.5 in the period paid on 12 March: expected 2090.00.
+        ["5", "2027-03-01", "extra", "callback", "paid", "", "2", "", "", "", ""],
+        ["6", "2027-03-12", "pay-stub", "", "", "", "", "", "", "2090.00", ""],
+    ]
+    source = write(work, "stubs.csv", csv_text(stubs, header=STUB_HEADER))
+    result = profile.run("--import-csv", source)
+    checks.expect(result.returncode == 0, f"import of pay stubs: {result.returncode} {result.stderr}")
+    header, rows = rows_of(profile.entries(checks, "stubs-out.csv"))
+    checks.expect(",".join(header) == STUB_HEADER and rows == stubs, f"pay stubs written back:\n{rows}")
+
+    path = work.path("stub-periods.csv")
+    result = profile.run("--pay-periods-csv", path, "--year", "2027")
+    checks.expect(result.returncode == 0, f"pay periods with stubs: {result.returncode} {result.stderr}")
+    _header, rows = rows_of(path)
+    expected = {"2027-01-15": ["2000.00", "0.00"], "2027-01-29": ["2000.01", "0.01"],
+                "2027-02-12": ["1880.00", "-120.00"], "2027-02-26": ["2015.20", "15.20"],
+                "2027-03-12": ["2090.00", "0.00"]}
+    for row in rows:
+        checks.expect(row[11:] == expected.get(payday_of(row[2]), ["", ""]), f"pay stub of {row}")
+    checks.expect(len([row for row in rows if row[11]]) == len(expected), "a stub is missing from the pay periods")
+
+    # Without the rates the stub stands alone.
+    profile.settings("[Config]\nRDO=A2\nPPStart=2021-01-03\n")
+    result = profile.run("--pay-periods-csv", path, "--year", "2027")
+    _header, rows = rows_of(path)
+    checks.expect(result.returncode == 0 and any(row[11:] == ["1880.00", ""] for row in rows),
+                  "a stub without the rates")
+
+    # A stub on a day that is no payday, or a second on one payday, is refused.
+    for name, row, where in (
+            ("no payday", ["9", "2027-01-16", "pay-stub", "", "", "", "", "", "", "10", ""], "line 2, column date"),
+            ("a second stub", ["9", "2027-01-15", "pay-stub", "", "", "", "", "", "", "10", ""], "line 2, column date")):
+        result = profile.run("--import-csv", write(work, "bad-stub.csv", csv_text([row], header=STUB_HEADER)), "--add")
+        checks.expect(result.returncode == 1 and where in result.stderr, f"{name}: {result.returncode} {result.stderr!r}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--export", required=True)
@@ -400,6 +457,7 @@ def main():
         check_calendar(checks, work, profile)
         check_pay_periods(checks, work, profile)
         check_work_periods(checks, work)
+        check_pay_stubs(checks, work)
     finally:
         work.close()
     return checks.finish()

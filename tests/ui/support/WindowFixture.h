@@ -7,6 +7,7 @@
 #include "bridge/FilePath.h"
 #include "core/Clock.h"
 #include "core/DayNumber.h"
+#include "platform/Autostart.h"
 #include "platform/FileStore.h"
 #include "records/RecordsFile.h"
 #include "settings/LocaleDate.h"
@@ -80,6 +81,7 @@ protected:
             m_questionsAsked.push_back(question);
             return m_answerYes;
         };
+        environment.autostart = autostartPlace();
         return environment;
     }
 
@@ -114,6 +116,17 @@ protected:
     }
 
     QString configPath(const QString& relative) const { return m_config.path() + u'/' + relative; }
+
+    // Where the test's windows keep the entry that starts the program with the desktop:
+    // the autostart folder of the test's settings folder, and on Windows a key of the
+    // window tests' own in place of the Run key (the settings suite, which may run at the
+    // same time, removes its own).
+    AutostartPlace autostartPlace() const
+    {
+        AutostartPlace place = UserAutostartPlace(FilePathOf(m_config.path()));
+        place.registryKey = "Software\\Quorvell\\Tenvik window tests\\Run";
+        return place;
+    }
 
     // The settings file as the window left it, its lines ended by LF whatever the
     // platform writes (CRLF on Windows); empty when there is none.

@@ -50,7 +50,7 @@ Entry TradeOn(DayNumber day)
     return entry;
 }
 
-class EntryMarksTest : public WindowTest {
+class GridEntryMarksTest : public WindowTest {
 protected:
     const DayCell& CellFor(const TMainForm& w, DayNumber day) const
     {
@@ -75,7 +75,7 @@ protected:
     }
 };
 
-TEST_F(EntryMarksTest, TheRecordsWaitForTheFirstFrameAndReadingNeverMakesThem)
+TEST_F(GridEntryMarksTest, TheRecordsWaitForTheFirstFrameAndReadingNeverMakesThem)
 {
     TMainForm& bare = open();
     settle();
@@ -98,7 +98,7 @@ TEST_F(EntryMarksTest, TheRecordsWaitForTheFirstFrameAndReadingNeverMakesThem)
 }
 
 // Added and deleted in the day's entries, as the user does.
-TEST_F(EntryMarksTest, AMarkComesWithAnEntryAndGoesWithIt)
+TEST_F(GridEntryMarksTest, AMarkComesWithAnEntryAndGoesWithIt)
 {
     writeSettings("[Config]\nShowDebit=1\nShowPayPeriods=1\n");
     TMainForm& w = open();
@@ -135,7 +135,7 @@ TEST_F(EntryMarksTest, AMarkComesWithAnEntryAndGoesWithIt)
     EXPECT_EQ(m_dialogsRun.size(), 2u);
 }
 
-TEST_F(EntryMarksTest, ADayWithoutEntriesIsDrawnAsWithoutRecords)
+TEST_F(GridEntryMarksTest, ADayWithoutEntriesIsDrawnAsWithoutRecords)
 {
     // Labels in the corners, the numbers there too; Today selected.
     writeSettings("[Config]\nRDO=B2\nShowPaydays=1\nShowDebit=1\nShowPayPeriods=1\n");
@@ -175,7 +175,7 @@ TEST_F(EntryMarksTest, ADayWithoutEntriesIsDrawnAsWithoutRecords)
     EXPECT_EQ(Cells(w), before);
 }
 
-TEST_F(EntryMarksTest, AnotherWindowsEntriesShowWhenTheWindowIsActivatedAgain)
+TEST_F(GridEntryMarksTest, AnotherWindowsEntriesShowWhenTheWindowIsActivatedAgain)
 {
     // No file yet: another window makes it.
     TMainForm& w = open();
@@ -205,7 +205,7 @@ TEST_F(EntryMarksTest, AnotherWindowsEntriesShowWhenTheWindowIsActivatedAgain)
     EXPECT_EQ(CellFor(w, Day(2027, 1, 20)).marks(), (CellMarks{.note = true}));
 }
 
-TEST_F(EntryMarksTest, ADaysDescriptionSaysItsEntriesWithTheMarksOnOrOff)
+TEST_F(GridEntryMarksTest, ADaysDescriptionSaysItsEntriesWithTheMarksOnOrOff)
 {
     const std::string longNote = "Swapped with Sam because of the course at the academy, "
                                  "he takes my Christmas shift in return";
@@ -232,6 +232,48 @@ TEST_F(EntryMarksTest, ADaysDescriptionSaysItsEntriesWithTheMarksOnOrOff)
     }
     EXPECT_EQ(shortenedForSpeech(QStringLiteral("  short\nnote ")), QStringLiteral("short note"));
     EXPECT_EQ(shortenedForSpeech(QString(70, u'x')), QString(60, u'x') + QChar(0x2026));
+}
+
+// 18 December 2026 is a payday; with a base gross of 3000 and no extra hours its paycheck
+// should hold 3000.00. A stub more than a cent away is crossed on the grid and said.
+TEST_F(GridEntryMarksTest, APayStubThatDiffersIsCrossedOnItsPaydayAndSaid)
+{
+    const DayNumber payday = Day(2026, 12, 18);
+    Entry stub;
+    stub.day = static_cast<int>(WholeDay(payday));
+    stub.kind = EntryKind::PayStub;
+    stub.stubGross = Money{300000};
+    stub.id = otherWindowsRecords()->Add(stub).id;
+    writeSettings("[Config]\nHourlyRate=40\nBaseGross=3000\n");
+    TMainForm& w = open();
+    const MainWidgets ui = findWidgets(w);
+    settle();
+
+    struct Case {
+        std::int64_t stubCents;
+        bool crossed;
+        QString said;
+    };
+    const Case cases[] = {
+        {300000, false, QStringLiteral("Pay stub 3000.00, as expected")},
+        {299999, false, QStringLiteral("Pay stub 2999.99, as expected")},
+        {288000, true, QStringLiteral("Pay stub 2880.00, 120.00 less than expected")},
+        {301520, true, QStringLiteral("Pay stub 3015.20, 15.20 more than expected")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said.toStdString());
+        stub.stubGross = Money{c.stubCents};
+        ASSERT_EQ(otherWindowsRecords()->Update(stub), std::nullopt);
+        Activate(w);
+        EXPECT_EQ(CellFor(w, payday).marks(), (CellMarks{.payStubDiffers = c.crossed}));
+        EXPECT_TRUE(CellFor(w, payday).accessibleName().endsWith(c.said))
+            << CellFor(w, payday).accessibleName().toStdString();
+    }
+    // The cross goes with the other marks when they are off; the words stay.
+    ui.swEntryMarks->setChecked(false);
+    GoTo(payday);
+    EXPECT_FALSE(CellFor(w, payday).marks().Any());
+    EXPECT_TRUE(ui.lblStatus->accessibleName().endsWith(QStringLiteral("15.20 more than expected")));
 }
 
 } // namespace
