@@ -8,13 +8,17 @@ WindowCommandLine::WindowCommandLine()
     : m_help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
              QCoreApplication::translate("tenvik", "Show this help and exit.")),
       m_version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                QCoreApplication::translate("tenvik", "Show the version and exit."))
+                QCoreApplication::translate("tenvik", "Show the version and exit.")),
+      m_tray(QStringLiteral("tray"),
+             QCoreApplication::translate("tenvik",
+                                         "Start hidden in the tray, when the Tray setting is on and the desktop "
+                                         "has a tray; otherwise the window opens as usual."))
 {
     m_parser.setApplicationDescription(
         QCoreApplication::translate("tenvik",
                                     "The shift calendar: which platoon is on duty, your RDOs, paydays and "
                                     "pay periods, month by month."));
-    m_parser.addOptions({m_help, m_version});
+    m_parser.addOptions({m_help, m_version, m_tray});
 }
 
 bool WindowCommandLine::AsksForText(int argc, const char* const* argv)
@@ -50,6 +54,7 @@ std::variant<WindowCommand, WindowUsageError> WindowCommandLine::parse(const QSt
     if (const QStringList extra = m_parser.positionalArguments(); !extra.isEmpty())
         return WindowUsageError{
             QCoreApplication::translate("tenvik", "unexpected argument '%1'; see --help").arg(extra.constFirst())};
+    command.startInTray = m_parser.isSet(m_tray);
     return command;
 }
 

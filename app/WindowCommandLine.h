@@ -8,13 +8,14 @@
 #include <variant>
 
 // The command line of the calendar window: --help and --version, which need no display,
-// and nothing else of ours; Qt's own options (-style, -platform ...) are taken by the
-// application object before this parser sees the rest.
+// and --tray, which starts it hidden in the tray (the desktop's autostart entry gives it); Qt's own options (-style,
+// -platform ...) are taken by the application object before this parser sees the rest.
 namespace tenvik {
 
 struct WindowCommand {
     enum class Action { Run, Help, Version };
     Action action = Action::Run;
+    bool startInTray = false; // --tray
 };
 
 struct WindowUsageError {
@@ -36,6 +37,7 @@ private:
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
     QCommandLineOption m_version;
+    QCommandLineOption m_tray;
 };
 
 } // namespace tenvik

@@ -12,12 +12,12 @@
 #include "translations/Translations.h"
 #include "ui/AppIdentity.h"
 #include "ui/Main.h"
+#include "ui/TrayStart.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
 
-#include <optional>
 #include <variant>
 
 namespace {
@@ -25,9 +25,12 @@ namespace {
 constexpr int ExitUsage = 2;
 const QString ProgramName = QStringLiteral("tenvik");
 
-// Prints what the command asks for and gives the exit code, or nothing when the window is
-// to open.
-std::optional<int> AnswerCommandLine(const QStringList& arguments)
+struct WindowStart {
+    bool inTray = false;
+};
+
+// Prints what the command asks for and gives the exit code, or how the window is to open.
+std::variant<int, WindowStart> AnswerCommandLine(const QStringList& arguments)
 {
     tenvik::WindowCommandLine commandLine;
     const auto parsed = commandLine.parse(arguments);
@@ -35,7 +38,8 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments)
         tenvik::Say(ProgramName, error->message);
         return ExitUsage;
     }
-    switch (std::get<tenvik::WindowCommand>(parsed).action) {
+    const auto& command = std::get<tenvik::WindowCommand>(parsed);
+    switch (command.action) {
     case tenvik::WindowCommand::Action::Help:
         tenvik::Print(stdout, commandLine.helpText());
         return 0;
@@ -45,7 +49,7 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments)
     case tenvik::WindowCommand::Action::Run:
         break;
     }
-    return std::nullopt;
+    return WindowStart{command.startInTray};
 }
 
 } // namespace
@@ -56,14 +60,17 @@ int main(int argc, char* argv[])
     if (tenvik::WindowCommandLine::AsksForText(argc, argv)) {
         QCoreApplication app(argc, argv);
         const tenvik::Translations translations(QLocale::system());
-        return AnswerCommandLine(QCoreApplication::arguments()).value_or(0);
+        const auto answer = AnswerCommandLine(QCoreApplication::arguments());
+        const int* exitCode = std::get_if<int>(&answer);
+        return exitCode != nullptr ? *exitCode : 0;
     }
 
     QApplication app(argc, argv);
     // Before the first text is made: the window reads its texts once, as it is built.
     const tenvik::Translations translations(QLocale::system());
     tenvik::setApplicationIdentity();
-    if (const auto exitCode = AnswerCommandLine(QCoreApplication::arguments()))
+    const auto answer = AnswerCommandLine(QCoreApplication::arguments());
+    if (const int* exitCode = std::get_if<int>(&answer))
         return *exitCode;
 
     const QLocale userLocale = QLocale::system();
@@ -82,6 +89,6 @@ int main(int argc, char* argv[])
     tenvik::TMainForm window(std::move(environment));
     tenvik::completeIconAfterFirstFrame(window);
     tenvik::ReportFirstFrameWhenAsked(window);
-    window.show();
+    tenvik::showAtStart(window, std::get<WindowStart>(answer).inTray);
     return QApplication::exec();
 }

@@ -133,6 +133,52 @@
         <source>The entry is no longer there.</source>
         <translation>Der Eintrag ist nicht mehr vorhanden.</translation>
     </message>
+    <message>
+        <source>Pay stub: %1 gross, %2 overtime</source>
+        <translation>Gehaltsabrechnung: %1 brutto, %2 Überstunden</translation>
+    </message>
+    <message>
+        <source>Pay stub: %1 gross</source>
+        <extracomment>A pay stub: %1 its gross pay (&quot;2345.67&quot;)</extracomment>
+        <translation>Gehaltsabrechnung: %1 brutto</translation>
+    </message>
+    <message>
+        <source>Pay stub (%1)</source>
+        <extracomment>A calendar event&apos;s title: %1 the pay stub&apos;s gross pay (&quot;2345.67&quot;)</extracomment>
+        <translation>Gehaltsabrechnung (%1)</translation>
+    </message>
+    <message>
+        <source>Pay stub %1</source>
+        <extracomment>%1 the gross pay of the pay stub the user recorded (&quot;2345.67&quot;)</extracomment>
+        <translation>Gehaltsabrechnung %1</translation>
+    </message>
+    <message>
+        <source>%1, as expected</source>
+        <extracomment>A pay stub that matches the paycheck expected to the cent: %1 &quot;Pay stub 2345.67&quot;</extracomment>
+        <translation>%1, wie erwartet</translation>
+    </message>
+    <message>
+        <source>%1, %2 more than expected</source>
+        <extracomment>A pay stub beside the paycheck expected: %1 &quot;Pay stub 2345.67&quot;, %2 the amount it is above</extracomment>
+        <translation>%1, %2 mehr als erwartet</translation>
+    </message>
+    <message>
+        <source>%1, %2 less than expected</source>
+        <extracomment>A pay stub beside the paycheck expected: %1 &quot;Pay stub 2345.67&quot;, %2 the amount it is below</extracomment>
+        <translation>%1, %2 weniger als erwartet</translation>
+    </message>
+    <message>
+        <source>A pay stub can only be recorded on a payday.</source>
+        <translation>Eine Gehaltsabrechnung kann nur an einem Zahltag erfasst werden.</translation>
+    </message>
+    <message>
+        <source>This payday has a pay stub already.</source>
+        <translation>Dieser Zahltag hat schon eine Gehaltsabrechnung.</translation>
+    </message>
+    <message>
+        <source>The gross must be more than 0 and less than 1000000, and the overtime no more than the gross.</source>
+        <translation>Das Brutto muss über 0 und unter 1000000 liegen, und die Überstunden dürfen das Brutto nicht übersteigen.</translation>
+    </message>
 </context>
 <context>
     <name>HelpPicture</name>
@@ -341,6 +387,10 @@ Die Einstellungen stehen in $XDG_CONFIG_HOME/Quorvell/Tenvik/Tenvik.ini
 Rechtsklick auf den Monat bietet In Kalender exportieren... und Jahr drucken...;
 tenvik-export kann beides ohne Fenster.
 </translation>
+    </message>
+    <message>
+        <source>Start hidden in the tray, when the Tray setting is on and the desktop has a tray; otherwise the window opens as usual.</source>
+        <translation>Versteckt im Infobereich starten, wenn die Einstellung Infobereich an ist und der Desktop einen hat; sonst öffnet sich das Fenster wie gewohnt.</translation>
     </message>
 </context>
 <context>
@@ -585,10 +635,6 @@ nichts und endet mit 1.
     <message>
         <source>the first line must be the header %1</source>
         <translation>die erste Zeile muss die Kopfzeile %1 sein</translation>
-    </message>
-    <message>
-        <source>the line does not have the header&apos;s 9 columns</source>
-        <translation>die Zeile hat nicht die 9 Spalten der Kopfzeile</translation>
     </message>
     <message>
         <source>the quoting is broken</source>
@@ -1025,6 +1071,10 @@ Kontrolle, nicht das Wort der Lohnbuchhaltung.
             <numerusform>%1: %n Arbeitsperiode</numerusform>
             <numerusform>%1: %n Arbeitsperioden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the line does not have as many columns as the header</source>
+        <translation>die Zeile hat nicht so viele Spalten wie die Kopfzeile</translation>
     </message>
 </context>
 <context>
@@ -1742,6 +1792,26 @@ Kontrolle, nicht das Wort der Lohnbuchhaltung.
         <source>The records could not be written: %1</source>
         <translation>Die Aufzeichnungen konnten nicht geschrieben werden: %1</translation>
     </message>
+    <message>
+        <source>Pay stub</source>
+        <translation>Gehaltsabrechnung</translation>
+    </message>
+    <message>
+        <source>If the stub shows it</source>
+        <translation>Falls die Abrechnung sie ausweist</translation>
+    </message>
+    <message>
+        <source>&amp;Gross pay:</source>
+        <translation>&amp;Bruttolohn:</translation>
+    </message>
+    <message>
+        <source>&amp;Overtime pay:</source>
+        <translation>Übe&amp;rstundenvergütung:</translation>
+    </message>
+    <message>
+        <source>An amount must be a number such as 2345.67.</source>
+        <translation>Ein Betrag muss eine Zahl sein, etwa 2345,67.</translation>
+    </message>
 </context>
 <context>
     <name>tenvik::EventPhrases</name>
@@ -1974,6 +2044,101 @@ Kontrolle, nicht das Wort der Lohnbuchhaltung.
         <source>The comp bank holds at most %1 h; “full” marks a period that reached it.</source>
         <extracomment>%1 the most hours of compensatory time the bank may hold</extracomment>
         <translation>Das Ausgleichskonto fasst höchstens %1 h; „voll“ kennzeichnet eine Periode, die das erreicht hat.</translation>
+    </message>
+    <message>
+        <source>Pay stub</source>
+        <translation>Gehaltsabrechnung</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <extracomment>A column: the pay stub&apos;s gross less the expected gross</extracomment>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A paycheck whose stub differs: %1 its pay period (&quot;PP3&quot;), %2 the stub less the expected gross</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Paychecks that differ from the expected gross by more than a cent: %1</source>
+        <extracomment>%1 the pay periods whose paycheck differs, each with the difference: &quot;PP3 (-120.00), PP7 (+15.20)&quot;</extracomment>
+        <translation>Gehaltszahlungen, die um mehr als einen Cent vom erwarteten Brutto abweichen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tenvik::ReminderTray</name>
+    <message>
+        <source>Open day</source>
+        <translation>Tag öffnen</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>Kalender öffnen</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Entries…</source>
+        <translation>Einträge von heute…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>today, %1</source>
+        <extracomment>%1 a weekday and date: &quot;Fri 12/11&quot;</extracomment>
+        <translation>heute, %1</translation>
+    </message>
+    <message>
+        <source>tomorrow, %1</source>
+        <extracomment>%1 a weekday and date: &quot;Fri 12/11&quot;</extracomment>
+        <translation>morgen, %1</translation>
+    </message>
+    <message>
+        <source>On duty %1</source>
+        <extracomment>%1 the day: &quot;tomorrow, Fri 12/11&quot;</extracomment>
+        <translation>Im Dienst %1</translation>
+    </message>
+    <message>
+        <source>%1 platoon, from %2</source>
+        <extracomment>%1 the platoon&apos;s letter, %2 the time the shift starts: &quot;A platoon, from 07:00&quot;</extracomment>
+        <translation>Wachabteilung %1, ab %2</translation>
+    </message>
+    <message>
+        <source>Trade %1</source>
+        <extracomment>%1 the day: &quot;tomorrow, Fri 12/11&quot;</extracomment>
+        <translation>Schichttausch %1</translation>
+    </message>
+    <message>
+        <source>Leave %1</source>
+        <extracomment>%1 the day: &quot;tomorrow, Fri 12/11&quot;</extracomment>
+        <translation>Abwesenheit %1</translation>
+    </message>
+    <message>
+        <source>Payday %1</source>
+        <extracomment>%1 the day: &quot;today, Fri 12/11&quot;
+----------
+The tray&apos;s tooltip. %1 the day: &quot;Thu 12/17&quot;</extracomment>
+        <translation>Zahltag %1</translation>
+    </message>
+    <message>
+        <source>A new pay period begins %1</source>
+        <extracomment>%1 the day: &quot;today, Fri 12/11&quot;</extracomment>
+        <translation>Eine neue Abrechnungsperiode beginnt %1</translation>
+    </message>
+    <message>
+        <source>Note for %1</source>
+        <extracomment>%1 the day: &quot;tomorrow, Fri 12/11&quot;</extracomment>
+        <translation>Notiz für %1</translation>
+    </message>
+    <message>
+        <source>On duty %1 — %2 platoon</source>
+        <extracomment>The tray&apos;s tooltip. %1 the day: &quot;tomorrow, Fri 12/11&quot;, %2 the platoon&apos;s letter</extracomment>
+        <translation>Im Dienst %1 — Wachabteilung %2</translation>
+    </message>
+    <message>
+        <source>RDO %1</source>
+        <extracomment>The tray&apos;s tooltip. %1 the day: &quot;Tue 12/15&quot;</extracomment>
+        <translation>RDO %1</translation>
     </message>
 </context>
 <context>
@@ -2418,6 +2583,125 @@ Kontrolle, nicht das Wort der Lohnbuchhaltung.
         <source>“%1” is no multiplier from 0 to 10, such as 1.5</source>
         <extracomment>%1 the text of the field</extracomment>
         <translation>„%1“ ist kein Faktor von 0 bis 10 wie 1.5</translation>
+    </message>
+    <message>
+        <source>Tray and reminders</source>
+        <translation>Infobereich, Erinnerung</translation>
+    </message>
+    <message>
+        <source>Show in the tray</source>
+        <translation>Im Infobereich</translation>
+    </message>
+    <message>
+        <source>Keeps Tenvik in the tray when its window closes, so that its reminders come</source>
+        <translation>Hält Tenvik im Infobereich, wenn sein Fenster schließt, damit seine Erinnerungen kommen</translation>
+    </message>
+    <message>
+        <source>Start with the desktop</source>
+        <translation>Beim Anmelden</translation>
+    </message>
+    <message>
+        <source>Starts Tenvik in the tray when you log in; needs Show in the tray</source>
+        <translation>Startet Tenvik beim Anmelden im Infobereich; braucht Im Infobereich</translation>
+    </message>
+    <message>
+        <source>Shift reminders</source>
+        <translation>Dienst-Erinnerung</translation>
+    </message>
+    <message>
+        <source>No reminders</source>
+        <translation>Keine Erinnerung</translation>
+    </message>
+    <message>
+        <source>The evening before</source>
+        <translation>Am Vorabend</translation>
+    </message>
+    <message>
+        <source>Hours before the shift</source>
+        <translation>Stunden vor Dienstbeginn</translation>
+    </message>
+    <message>
+        <source>Evening at</source>
+        <extracomment>The time of day the reminders of the evening before come</extracomment>
+        <translation>Abends um</translation>
+    </message>
+    <message>
+        <source>Time of the reminders the evening before</source>
+        <translation>Uhrzeit der Erinnerungen am Vorabend</translation>
+    </message>
+    <message>
+        <source>When the reminders of the evening before come: shifts, trades, leave and notes</source>
+        <translation>Wann die Erinnerungen am Vorabend kommen: Dienste, Schichttausche, Abwesenheiten und Notizen</translation>
+    </message>
+    <message>
+        <source>Shift starts</source>
+        <extracomment>The time of day a shift starts</extracomment>
+        <translation>Dienstbeginn</translation>
+    </message>
+    <message>
+        <source>Time a shift starts</source>
+        <translation>Uhrzeit des Dienstbeginns</translation>
+    </message>
+    <message>
+        <source>Hours before</source>
+        <extracomment>How many hours before the shift starts its reminder comes</extracomment>
+        <translation>Stunden vorher</translation>
+    </message>
+    <message>
+        <source>Hours before the shift starts</source>
+        <translation>Stunden vor Dienstbeginn</translation>
+    </message>
+    <message>
+        <source>Remind me of</source>
+        <extracomment>Above the switches of what the reminders tell of: trades, leave, paydays …</extracomment>
+        <translation>Erinnern an</translation>
+    </message>
+    <message>
+        <source>Trades</source>
+        <translation>Schichttausch</translation>
+    </message>
+    <message>
+        <source>Remind me of trades</source>
+        <translation>An Schichttausche erinnern</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Abwesenheit</translation>
+    </message>
+    <message>
+        <source>Remind me of leave</source>
+        <translation>An Abwesenheiten erinnern</translation>
+    </message>
+    <message>
+        <source>Remind me of paydays</source>
+        <translation>An Zahltage erinnern</translation>
+    </message>
+    <message>
+        <source>Remind me of the first day of a pay period</source>
+        <translation>An den ersten Tag einer Lohnperiode erinnern</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Remind me of notes</source>
+        <translation>An Notizen erinnern</translation>
+    </message>
+    <message>
+        <source>Your settings are saved, but Tenvik could not write %1 to start with the desktop: %2</source>
+        <extracomment>%1 the file (or the Windows registry value) that starts Tenvik when the user logs in, %2 why</extracomment>
+        <translation>Die Einstellungen sind gespeichert, aber Tenvik konnte %1 nicht schreiben, um beim Anmelden zu starten: %2</translation>
+    </message>
+    <message>
+        <source>Your settings are saved, but Tenvik could not remove %1 and still starts with the desktop: %2</source>
+        <extracomment>%1 the file (or the Windows registry value) that starts Tenvik when the user logs in, %2 why</extracomment>
+        <translation>Die Einstellungen sind gespeichert, aber Tenvik konnte %1 nicht entfernen und startet weiter beim Anmelden: %2</translation>
+    </message>
+    <message>
+        <source>Your settings are saved. The desktop starts Tenvik from %1, a file of your own, which Tenvik left as it is.</source>
+        <extracomment>%1 the file that starts Tenvik when the user logs in</extracomment>
+        <translation>Die Einstellungen sind gespeichert. Der Desktop startet Tenvik aus %1, einer eigenen Datei von Ihnen, die Tenvik unverändert ließ.</translation>
     </message>
 </context>
 </TS>

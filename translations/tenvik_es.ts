@@ -133,6 +133,52 @@
         <source>The entry is no longer there.</source>
         <translation>La anotación ya no existe.</translation>
     </message>
+    <message>
+        <source>Pay stub: %1 gross, %2 overtime</source>
+        <translation>Recibo de pago: %1 bruto, %2 de horas extra</translation>
+    </message>
+    <message>
+        <source>Pay stub: %1 gross</source>
+        <extracomment>A pay stub: %1 its gross pay (&quot;2345.67&quot;)</extracomment>
+        <translation>Recibo de pago: %1 bruto</translation>
+    </message>
+    <message>
+        <source>Pay stub (%1)</source>
+        <extracomment>A calendar event&apos;s title: %1 the pay stub&apos;s gross pay (&quot;2345.67&quot;)</extracomment>
+        <translation>Recibo de pago (%1)</translation>
+    </message>
+    <message>
+        <source>Pay stub %1</source>
+        <extracomment>%1 the gross pay of the pay stub the user recorded (&quot;2345.67&quot;)</extracomment>
+        <translation>Recibo de pago %1</translation>
+    </message>
+    <message>
+        <source>%1, as expected</source>
+        <extracomment>A pay stub that matches the paycheck expected to the cent: %1 &quot;Pay stub 2345.67&quot;</extracomment>
+        <translation>%1, lo esperado</translation>
+    </message>
+    <message>
+        <source>%1, %2 more than expected</source>
+        <extracomment>A pay stub beside the paycheck expected: %1 &quot;Pay stub 2345.67&quot;, %2 the amount it is above</extracomment>
+        <translation>%1, %2 más de lo esperado</translation>
+    </message>
+    <message>
+        <source>%1, %2 less than expected</source>
+        <extracomment>A pay stub beside the paycheck expected: %1 &quot;Pay stub 2345.67&quot;, %2 the amount it is below</extracomment>
+        <translation>%1, %2 menos de lo esperado</translation>
+    </message>
+    <message>
+        <source>A pay stub can only be recorded on a payday.</source>
+        <translation>Un recibo de pago solo puede registrarse en un día de pago.</translation>
+    </message>
+    <message>
+        <source>This payday has a pay stub already.</source>
+        <translation>Este día de pago ya tiene un recibo de pago.</translation>
+    </message>
+    <message>
+        <source>The gross must be more than 0 and less than 1000000, and the overtime no more than the gross.</source>
+        <translation>El bruto debe ser mayor que 0 y menor que 1000000, y las horas extra no pueden superar el bruto.</translation>
+    </message>
 </context>
 <context>
     <name>HelpPicture</name>
@@ -341,6 +387,10 @@ La configuración se guarda en $XDG_CONFIG_HOME/Quorvell/Tenvik/Tenvik.ini
 mes para Exportar al calendario... e Imprimir año...; tenvik-export hace ambas
 cosas sin ventana.
 </translation>
+    </message>
+    <message>
+        <source>Start hidden in the tray, when the Tray setting is on and the desktop has a tray; otherwise the window opens as usual.</source>
+        <translation>Empezar oculto en la bandeja, si el ajuste Bandeja está activado y el escritorio tiene bandeja; si no, la ventana se abre como siempre.</translation>
     </message>
 </context>
 <context>
@@ -584,10 +634,6 @@ rechazada no cambia nada y termina con 1.
     <message>
         <source>the first line must be the header %1</source>
         <translation>la primera línea debe ser el encabezado %1</translation>
-    </message>
-    <message>
-        <source>the line does not have the header&apos;s 9 columns</source>
-        <translation>la línea no tiene las 9 columnas del encabezado</translation>
     </message>
     <message>
         <source>the quoting is broken</source>
@@ -1022,6 +1068,10 @@ comprobación, no la palabra de la oficina de nómina.
             <numerusform>%1: %n período de trabajo</numerusform>
             <numerusform>%1: %n períodos de trabajo</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the line does not have as many columns as the header</source>
+        <translation>la línea no tiene tantas columnas como el encabezado</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1789,26 @@ comprobación, no la palabra de la oficina de nómina.
         <source>The records could not be written: %1</source>
         <translation>No se pudieron escribir los registros: %1</translation>
     </message>
+    <message>
+        <source>Pay stub</source>
+        <translation>Recibo de pago</translation>
+    </message>
+    <message>
+        <source>If the stub shows it</source>
+        <translation>Si el recibo lo indica</translation>
+    </message>
+    <message>
+        <source>&amp;Gross pay:</source>
+        <translation>Pago &amp;bruto:</translation>
+    </message>
+    <message>
+        <source>&amp;Overtime pay:</source>
+        <translation>Pago de horas e&amp;xtra:</translation>
+    </message>
+    <message>
+        <source>An amount must be a number such as 2345.67.</source>
+        <translation>Un importe debe ser un número como 2345,67.</translation>
+    </message>
 </context>
 <context>
     <name>tenvik::EventPhrases</name>
@@ -1971,6 +2041,101 @@ comprobación, no la palabra de la oficina de nómina.
         <source>The comp bank holds at most %1 h; “full” marks a period that reached it.</source>
         <extracomment>%1 the most hours of compensatory time the bank may hold</extracomment>
         <translation>La bolsa compensatoria admite como máximo %1 h; «llena» marca un período que lo alcanzó.</translation>
+    </message>
+    <message>
+        <source>Pay stub</source>
+        <translation>Recibo de pago</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <extracomment>A column: the pay stub&apos;s gross less the expected gross</extracomment>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A paycheck whose stub differs: %1 its pay period (&quot;PP3&quot;), %2 the stub less the expected gross</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Paychecks that differ from the expected gross by more than a cent: %1</source>
+        <extracomment>%1 the pay periods whose paycheck differs, each with the difference: &quot;PP3 (-120.00), PP7 (+15.20)&quot;</extracomment>
+        <translation>Pagos que difieren del bruto esperado en más de un centavo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tenvik::ReminderTray</name>
+    <message>
+        <source>Open day</source>
+        <translation>Abrir día</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>Abrir calendario</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Entries…</source>
+        <translation>Anotaciones de hoy…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>today, %1</source>
+        <extracomment>%1 a weekday and date: &quot;Fri 12/11&quot;</extracomment>
+        <translation>hoy, %1</translation>
+    </message>
+    <message>
+        <source>tomorrow, %1</source>
+        <extracomment>%1 a weekday and date: &quot;Fri 12/11&quot;</extracomment>
+        <translation>mañana, %1</translation>
+    </message>
+    <message>
+        <source>On duty %1</source>
+        <extracomment>%1 the day: &quot;tomorrow, Fri 12/11&quot;</extracomment>
+        <translation>De guardia %1</translation>
+    </message>
+    <message>
+        <source>%1 platoon, from %2</source>
+        <extracomment>%1 the platoon&apos;s letter, %2 the time the shift starts: &quot;A platoon, from 07:00&quot;</extracomment>
+        <translation>Turno %1, desde las %2</translation>
+    </message>
+    <message>
+        <source>Trade %1</source>
+        <extracomment>%1 the day: &quot;tomorrow, Fri 12/11&quot;</extracomment>
+        <translation>Cambio de turno %1</translation>
+    </message>
+    <message>
+        <source>Leave %1</source>
+        <extracomment>%1 the day: &quot;tomorrow, Fri 12/11&quot;</extracomment>
+        <translation>Permiso %1</translation>
+    </message>
+    <message>
+        <source>Payday %1</source>
+        <extracomment>%1 the day: &quot;today, Fri 12/11&quot;
+----------
+The tray&apos;s tooltip. %1 the day: &quot;Thu 12/17&quot;</extracomment>
+        <translation>Día de pago %1</translation>
+    </message>
+    <message>
+        <source>A new pay period begins %1</source>
+        <extracomment>%1 the day: &quot;today, Fri 12/11&quot;</extracomment>
+        <translation>Un nuevo período de pago empieza %1</translation>
+    </message>
+    <message>
+        <source>Note for %1</source>
+        <extracomment>%1 the day: &quot;tomorrow, Fri 12/11&quot;</extracomment>
+        <translation>Nota para %1</translation>
+    </message>
+    <message>
+        <source>On duty %1 — %2 platoon</source>
+        <extracomment>The tray&apos;s tooltip. %1 the day: &quot;tomorrow, Fri 12/11&quot;, %2 the platoon&apos;s letter</extracomment>
+        <translation>De guardia %1 — turno %2</translation>
+    </message>
+    <message>
+        <source>RDO %1</source>
+        <extracomment>The tray&apos;s tooltip. %1 the day: &quot;Tue 12/15&quot;</extracomment>
+        <translation>RDO %1</translation>
     </message>
 </context>
 <context>
@@ -2415,6 +2580,125 @@ comprobación, no la palabra de la oficina de nómina.
         <source>“%1” is no multiplier from 0 to 10, such as 1.5</source>
         <extracomment>%1 the text of the field</extracomment>
         <translation>«%1» no es un multiplicador de 0 a 10, como 1.5</translation>
+    </message>
+    <message>
+        <source>Tray and reminders</source>
+        <translation>Bandeja y avisos</translation>
+    </message>
+    <message>
+        <source>Show in the tray</source>
+        <translation>En la bandeja</translation>
+    </message>
+    <message>
+        <source>Keeps Tenvik in the tray when its window closes, so that its reminders come</source>
+        <translation>Mantiene Tenvik en la bandeja al cerrar su ventana, para que lleguen sus avisos</translation>
+    </message>
+    <message>
+        <source>Start with the desktop</source>
+        <translation>Al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Starts Tenvik in the tray when you log in; needs Show in the tray</source>
+        <translation>Inicia Tenvik en la bandeja al iniciar sesión; requiere En la bandeja</translation>
+    </message>
+    <message>
+        <source>Shift reminders</source>
+        <translation>Avisos de turno</translation>
+    </message>
+    <message>
+        <source>No reminders</source>
+        <translation>Sin avisos</translation>
+    </message>
+    <message>
+        <source>The evening before</source>
+        <translation>La tarde anterior</translation>
+    </message>
+    <message>
+        <source>Hours before the shift</source>
+        <translation>Horas antes del turno</translation>
+    </message>
+    <message>
+        <source>Evening at</source>
+        <extracomment>The time of day the reminders of the evening before come</extracomment>
+        <translation>Tarde a las</translation>
+    </message>
+    <message>
+        <source>Time of the reminders the evening before</source>
+        <translation>Hora de los avisos de la tarde anterior</translation>
+    </message>
+    <message>
+        <source>When the reminders of the evening before come: shifts, trades, leave and notes</source>
+        <translation>Cuándo llegan los avisos de la tarde anterior: turnos, cambios de turno, permisos y notas</translation>
+    </message>
+    <message>
+        <source>Shift starts</source>
+        <extracomment>The time of day a shift starts</extracomment>
+        <translation>Inicio de turno</translation>
+    </message>
+    <message>
+        <source>Time a shift starts</source>
+        <translation>Hora de inicio del turno</translation>
+    </message>
+    <message>
+        <source>Hours before</source>
+        <extracomment>How many hours before the shift starts its reminder comes</extracomment>
+        <translation>Horas antes</translation>
+    </message>
+    <message>
+        <source>Hours before the shift starts</source>
+        <translation>Horas antes del inicio del turno</translation>
+    </message>
+    <message>
+        <source>Remind me of</source>
+        <extracomment>Above the switches of what the reminders tell of: trades, leave, paydays …</extracomment>
+        <translation>Avisarme de</translation>
+    </message>
+    <message>
+        <source>Trades</source>
+        <translation>Cambios</translation>
+    </message>
+    <message>
+        <source>Remind me of trades</source>
+        <translation>Avisarme de los cambios de turno</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Permisos</translation>
+    </message>
+    <message>
+        <source>Remind me of leave</source>
+        <translation>Avisarme de los permisos</translation>
+    </message>
+    <message>
+        <source>Remind me of paydays</source>
+        <translation>Avisarme de los días de pago</translation>
+    </message>
+    <message>
+        <source>Remind me of the first day of a pay period</source>
+        <translation>Avisarme del primer día de cada período de pago</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Remind me of notes</source>
+        <translation>Avisarme de las notas</translation>
+    </message>
+    <message>
+        <source>Your settings are saved, but Tenvik could not write %1 to start with the desktop: %2</source>
+        <extracomment>%1 the file (or the Windows registry value) that starts Tenvik when the user logs in, %2 why</extracomment>
+        <translation>Los ajustes se guardaron, pero Tenvik no pudo escribir %1 para iniciarse con la sesión: %2</translation>
+    </message>
+    <message>
+        <source>Your settings are saved, but Tenvik could not remove %1 and still starts with the desktop: %2</source>
+        <extracomment>%1 the file (or the Windows registry value) that starts Tenvik when the user logs in, %2 why</extracomment>
+        <translation>Los ajustes se guardaron, pero Tenvik no pudo eliminar %1 y seguirá iniciándose con la sesión: %2</translation>
+    </message>
+    <message>
+        <source>Your settings are saved. The desktop starts Tenvik from %1, a file of your own, which Tenvik left as it is.</source>
+        <extracomment>%1 the file that starts Tenvik when the user logs in</extracomment>
+        <translation>Los ajustes se guardaron. El escritorio inicia Tenvik desde %1, un archivo suyo, que Tenvik dejó como estaba.</translation>
     </message>
 </context>
 </TS>

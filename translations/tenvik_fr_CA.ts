@@ -133,6 +133,52 @@
         <source>The entry is no longer there.</source>
         <translation>L&apos;inscription n&apos;existe plus.</translation>
     </message>
+    <message>
+        <source>Pay stub: %1 gross, %2 overtime</source>
+        <translation>Talon de paie : %1 brut, %2 d’heures supplémentaires</translation>
+    </message>
+    <message>
+        <source>Pay stub: %1 gross</source>
+        <extracomment>A pay stub: %1 its gross pay (&quot;2345.67&quot;)</extracomment>
+        <translation>Talon de paie : %1 brut</translation>
+    </message>
+    <message>
+        <source>Pay stub (%1)</source>
+        <extracomment>A calendar event&apos;s title: %1 the pay stub&apos;s gross pay (&quot;2345.67&quot;)</extracomment>
+        <translation>Talon de paie (%1)</translation>
+    </message>
+    <message>
+        <source>Pay stub %1</source>
+        <extracomment>%1 the gross pay of the pay stub the user recorded (&quot;2345.67&quot;)</extracomment>
+        <translation>Talon de paie %1</translation>
+    </message>
+    <message>
+        <source>%1, as expected</source>
+        <extracomment>A pay stub that matches the paycheck expected to the cent: %1 &quot;Pay stub 2345.67&quot;</extracomment>
+        <translation>%1, comme prévu</translation>
+    </message>
+    <message>
+        <source>%1, %2 more than expected</source>
+        <extracomment>A pay stub beside the paycheck expected: %1 &quot;Pay stub 2345.67&quot;, %2 the amount it is above</extracomment>
+        <translation>%1, %2 de plus que prévu</translation>
+    </message>
+    <message>
+        <source>%1, %2 less than expected</source>
+        <extracomment>A pay stub beside the paycheck expected: %1 &quot;Pay stub 2345.67&quot;, %2 the amount it is below</extracomment>
+        <translation>%1, %2 de moins que prévu</translation>
+    </message>
+    <message>
+        <source>A pay stub can only be recorded on a payday.</source>
+        <translation>Un talon de paie ne peut être inscrit qu’un jour de paie.</translation>
+    </message>
+    <message>
+        <source>This payday has a pay stub already.</source>
+        <translation>Ce jour de paie a déjà un talon de paie.</translation>
+    </message>
+    <message>
+        <source>The gross must be more than 0 and less than 1000000, and the overtime no more than the gross.</source>
+        <translation>Le brut doit être supérieur à 0 et inférieur à 1000000, et les heures supplémentaires ne peuvent dépasser le brut.</translation>
+    </message>
 </context>
 <context>
     <name>HelpPicture</name>
@@ -341,6 +387,10 @@ Les paramètres sont conservés dans $XDG_CONFIG_HOME/Quorvell/Tenvik/Tenvik.ini
 bouton droit sur le mois pour Exporter vers le calendrier... et Imprimer
 l&apos;année...; tenvik-export fait les deux sans fenêtre.
 </translation>
+    </message>
+    <message>
+        <source>Start hidden in the tray, when the Tray setting is on and the desktop has a tray; otherwise the window opens as usual.</source>
+        <translation>Démarrer caché dans la zone de notification, si le réglage Zone de notification est activé et que le bureau en a une; sinon, la fenêtre s’ouvre comme d’habitude.</translation>
     </message>
 </context>
 <context>
@@ -585,10 +635,6 @@ rien et se termine avec 1.
     <message>
         <source>the first line must be the header %1</source>
         <translation>la première ligne doit être l&apos;en-tête %1</translation>
-    </message>
-    <message>
-        <source>the line does not have the header&apos;s 9 columns</source>
-        <translation>la ligne n&apos;a pas les 9 colonnes de l&apos;en-tête</translation>
     </message>
     <message>
         <source>the quoting is broken</source>
@@ -1024,6 +1070,10 @@ vérification, pas la parole du service de la paie.
             <numerusform>%1&#xa0;: %n période de travail</numerusform>
             <numerusform>%1&#xa0;: %n périodes de travail</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the line does not have as many columns as the header</source>
+        <translation>la ligne n’a pas autant de colonnes que l’en-tête</translation>
     </message>
 </context>
 <context>
@@ -1741,6 +1791,26 @@ vérification, pas la parole du service de la paie.
         <source>The records could not be written: %1</source>
         <translation>Les registres n&apos;ont pas pu être écrits : %1</translation>
     </message>
+    <message>
+        <source>Pay stub</source>
+        <translation>Talon de paie</translation>
+    </message>
+    <message>
+        <source>If the stub shows it</source>
+        <translation>Si le talon l’indique</translation>
+    </message>
+    <message>
+        <source>&amp;Gross pay:</source>
+        <translation>Salaire &amp;brut :</translation>
+    </message>
+    <message>
+        <source>&amp;Overtime pay:</source>
+        <translation>Heures s&amp;upplémentaires :</translation>
+    </message>
+    <message>
+        <source>An amount must be a number such as 2345.67.</source>
+        <translation>Un montant doit être un nombre comme 2345,67.</translation>
+    </message>
 </context>
 <context>
     <name>tenvik::EventPhrases</name>
@@ -1973,6 +2043,101 @@ vérification, pas la parole du service de la paie.
         <source>The comp bank holds at most %1 h; “full” marks a period that reached it.</source>
         <extracomment>%1 the most hours of compensatory time the bank may hold</extracomment>
         <translation>La banque compensatoire contient au plus %1&#xa0;h&#xa0;; «&#xa0;pleine&#xa0;» marque une période qui l’a atteint.</translation>
+    </message>
+    <message>
+        <source>Pay stub</source>
+        <translation>Talon de paie</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <extracomment>A column: the pay stub&apos;s gross less the expected gross</extracomment>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A paycheck whose stub differs: %1 its pay period (&quot;PP3&quot;), %2 the stub less the expected gross</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Paychecks that differ from the expected gross by more than a cent: %1</source>
+        <extracomment>%1 the pay periods whose paycheck differs, each with the difference: &quot;PP3 (-120.00), PP7 (+15.20)&quot;</extracomment>
+        <translation>Paies qui s’écartent du brut prévu de plus d’un cent : %1</translation>
+    </message>
+</context>
+<context>
+    <name>tenvik::ReminderTray</name>
+    <message>
+        <source>Open day</source>
+        <translation>Ouvrir la journée</translation>
+    </message>
+    <message>
+        <source>Open Calendar</source>
+        <translation>Ouvrir le calendrier</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Entries…</source>
+        <translation>Inscriptions d’aujourd’hui…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>today, %1</source>
+        <extracomment>%1 a weekday and date: &quot;Fri 12/11&quot;</extracomment>
+        <translation>aujourd’hui, %1</translation>
+    </message>
+    <message>
+        <source>tomorrow, %1</source>
+        <extracomment>%1 a weekday and date: &quot;Fri 12/11&quot;</extracomment>
+        <translation>demain, %1</translation>
+    </message>
+    <message>
+        <source>On duty %1</source>
+        <extracomment>%1 the day: &quot;tomorrow, Fri 12/11&quot;</extracomment>
+        <translation>De garde %1</translation>
+    </message>
+    <message>
+        <source>%1 platoon, from %2</source>
+        <extracomment>%1 the platoon&apos;s letter, %2 the time the shift starts: &quot;A platoon, from 07:00&quot;</extracomment>
+        <translation>Peloton %1, dès %2</translation>
+    </message>
+    <message>
+        <source>Trade %1</source>
+        <extracomment>%1 the day: &quot;tomorrow, Fri 12/11&quot;</extracomment>
+        <translation>Échange de quart %1</translation>
+    </message>
+    <message>
+        <source>Leave %1</source>
+        <extracomment>%1 the day: &quot;tomorrow, Fri 12/11&quot;</extracomment>
+        <translation>Congé %1</translation>
+    </message>
+    <message>
+        <source>Payday %1</source>
+        <extracomment>%1 the day: &quot;today, Fri 12/11&quot;
+----------
+The tray&apos;s tooltip. %1 the day: &quot;Thu 12/17&quot;</extracomment>
+        <translation>Jour de paie %1</translation>
+    </message>
+    <message>
+        <source>A new pay period begins %1</source>
+        <extracomment>%1 the day: &quot;today, Fri 12/11&quot;</extracomment>
+        <translation>Une nouvelle période de paie commence %1</translation>
+    </message>
+    <message>
+        <source>Note for %1</source>
+        <extracomment>%1 the day: &quot;tomorrow, Fri 12/11&quot;</extracomment>
+        <translation>Note pour %1</translation>
+    </message>
+    <message>
+        <source>On duty %1 — %2 platoon</source>
+        <extracomment>The tray&apos;s tooltip. %1 the day: &quot;tomorrow, Fri 12/11&quot;, %2 the platoon&apos;s letter</extracomment>
+        <translation>De garde %1 — peloton %2</translation>
+    </message>
+    <message>
+        <source>RDO %1</source>
+        <extracomment>The tray&apos;s tooltip. %1 the day: &quot;Tue 12/15&quot;</extracomment>
+        <translation>RDO %1</translation>
     </message>
 </context>
 <context>
@@ -2417,6 +2582,125 @@ vérification, pas la parole du service de la paie.
         <source>“%1” is no multiplier from 0 to 10, such as 1.5</source>
         <extracomment>%1 the text of the field</extracomment>
         <translation>«&#xa0;%1&#xa0;» n’est pas un multiplicateur de 0 à 10, comme 1.5</translation>
+    </message>
+    <message>
+        <source>Tray and reminders</source>
+        <translation>Barre d&apos;état et rappels</translation>
+    </message>
+    <message>
+        <source>Show in the tray</source>
+        <translation>Barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>Keeps Tenvik in the tray when its window closes, so that its reminders come</source>
+        <translation>Garde Tenvik dans la barre d&apos;état quand sa fenêtre se ferme, pour que ses rappels arrivent</translation>
+    </message>
+    <message>
+        <source>Start with the desktop</source>
+        <translation>À la connexion</translation>
+    </message>
+    <message>
+        <source>Starts Tenvik in the tray when you log in; needs Show in the tray</source>
+        <translation>Lance Tenvik dans la barre d&apos;état à l&apos;ouverture de votre session; exige Barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>Shift reminders</source>
+        <translation>Rappels de quart</translation>
+    </message>
+    <message>
+        <source>No reminders</source>
+        <translation>Aucun rappel</translation>
+    </message>
+    <message>
+        <source>The evening before</source>
+        <translation>La veille au soir</translation>
+    </message>
+    <message>
+        <source>Hours before the shift</source>
+        <translation>Heures avant le quart</translation>
+    </message>
+    <message>
+        <source>Evening at</source>
+        <extracomment>The time of day the reminders of the evening before come</extracomment>
+        <translation>Le soir à</translation>
+    </message>
+    <message>
+        <source>Time of the reminders the evening before</source>
+        <translation>Heure des rappels de la veille au soir</translation>
+    </message>
+    <message>
+        <source>When the reminders of the evening before come: shifts, trades, leave and notes</source>
+        <translation>Quand arrivent les rappels de la veille au soir : quarts, échanges, congés et notes</translation>
+    </message>
+    <message>
+        <source>Shift starts</source>
+        <extracomment>The time of day a shift starts</extracomment>
+        <translation>Début du quart</translation>
+    </message>
+    <message>
+        <source>Time a shift starts</source>
+        <translation>Heure de début d&apos;un quart</translation>
+    </message>
+    <message>
+        <source>Hours before</source>
+        <extracomment>How many hours before the shift starts its reminder comes</extracomment>
+        <translation>Heures avant</translation>
+    </message>
+    <message>
+        <source>Hours before the shift starts</source>
+        <translation>Heures avant le début du quart</translation>
+    </message>
+    <message>
+        <source>Remind me of</source>
+        <extracomment>Above the switches of what the reminders tell of: trades, leave, paydays …</extracomment>
+        <translation>Me rappeler</translation>
+    </message>
+    <message>
+        <source>Trades</source>
+        <translation>Échanges</translation>
+    </message>
+    <message>
+        <source>Remind me of trades</source>
+        <translation>Me rappeler les échanges de quart</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Congés</translation>
+    </message>
+    <message>
+        <source>Remind me of leave</source>
+        <translation>Me rappeler les congés</translation>
+    </message>
+    <message>
+        <source>Remind me of paydays</source>
+        <translation>Me rappeler les jours de paie</translation>
+    </message>
+    <message>
+        <source>Remind me of the first day of a pay period</source>
+        <translation>Me rappeler le premier jour d&apos;une période de paie</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Remind me of notes</source>
+        <translation>Me rappeler les notes</translation>
+    </message>
+    <message>
+        <source>Your settings are saved, but Tenvik could not write %1 to start with the desktop: %2</source>
+        <extracomment>%1 the file (or the Windows registry value) that starts Tenvik when the user logs in, %2 why</extracomment>
+        <translation>Vos paramètres sont enregistrés, mais Tenvik n&apos;a pas pu écrire %1 pour se lancer à la connexion : %2</translation>
+    </message>
+    <message>
+        <source>Your settings are saved, but Tenvik could not remove %1 and still starts with the desktop: %2</source>
+        <extracomment>%1 the file (or the Windows registry value) that starts Tenvik when the user logs in, %2 why</extracomment>
+        <translation>Vos paramètres sont enregistrés, mais Tenvik n&apos;a pas pu supprimer %1 et se lance encore à la connexion : %2</translation>
+    </message>
+    <message>
+        <source>Your settings are saved. The desktop starts Tenvik from %1, a file of your own, which Tenvik left as it is.</source>
+        <extracomment>%1 the file that starts Tenvik when the user logs in</extracomment>
+        <translation>Vos paramètres sont enregistrés. Le bureau lance Tenvik à partir de %1, un fichier à vous, que Tenvik a laissé tel quel.</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "ui/CalendarState.h"
 #include "ui/MainAccessibility.h"
 #include "ui/MainUnit.h"
+#include "ui/ReminderTray.h"
 #include "ui/widgets/AfterFirstFrame.h"
 #include "ui/widgets/ArrowButton.h"
 #include "ui/widgets/ColorComboBox.h"
@@ -130,6 +131,7 @@ TMainForm::TMainForm(StartupEnvironment environment, QWidget* parent)
     // The records wait for the first frame: start-up is as quick without them, and the
     // marks follow a moment later.
     afterFirstFrame(*this, [this] { readRecordsFromNowOn(); });
+    applyTraySetting(true);
 }
 
 TMainForm::~TMainForm()
@@ -137,6 +139,7 @@ TMainForm::~TMainForm()
     // QWidget's destructor closes the window, which takes the focus from the date field;
     // a typed date left there must not reach a form that is already half gone.
     deDate->disconnect(this);
+    m_tray.reset();
 }
 
 void TMainForm::FormCreate()
@@ -271,8 +274,10 @@ bool TMainForm::event(QEvent* event)
     const bool handled = QWidget::event(event);
     // Back in the window, the user sees what another window of theirs has recorded since.
     // Only the entries are refreshed: the focus stays where the user left it.
-    if (event->type() == QEvent::WindowActivate && m_readsRecords)
+    if (event->type() == QEvent::WindowActivate && m_readsRecords) {
         refreshEntries(*this);
+        remindersChanged();
+    }
     return handled;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/WallClock.h"
 #include "platform/Autostart.h"
 #include "platform/FileStore.h"
+#include "records/Entry.h"
 #include "settings/LocaleDate.h"
 #include "ui/MainWidgets.h"
 
@@ -10,6 +12,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,6 +27,7 @@ class QLineEdit;
 class QMenu;
 class QPrinter;
 class QSpinBox;
+class QSystemTrayIcon;
 
 namespace tenvik {
 
@@ -44,6 +48,8 @@ class Image;
 class Label;
 class TapArea;
 class Notice;
+class ReminderNotifier;
+class ReminderTray;
 class Rectangle;
 struct ReminderSettings;
 struct SettingsRecord;
@@ -83,6 +89,17 @@ struct StartupEnvironment {
     // Asks the user a question to be answered yes or no; true for yes. Unset, a message
     // box; tests answer for the user.
     std::function<bool(QWidget* parent, const QString& question)> askYesNo;
+    // The reminders' clock: the instant (milliseconds since 1970 UTC) and the zone's rules,
+    // which together give the wall clock the reminders are planned on. Unset, the system's;
+    // tests pin both, at the moment they pin `clock` to.
+    std::function<std::int64_t()> utcMilliseconds;
+    std::shared_ptr<const ZoneRules> zone;
+    // Whether the desktop has a tray for the icon. Unset, Qt's answer; a window whose
+    // desktop has none behaves as with the Tray setting off.
+    std::function<bool()> trayAvailable;
+    // What shows the reminders for the tray icon. Unset, the desktop's own notifications
+    // (makeDesktopNotifier); tests record them instead.
+    std::function<std::unique_ptr<ReminderNotifier>(QSystemTrayIcon& tray)> makeNotifier;
     // Where the entry that starts the program with the desktop is kept: the user's own
     // (UserAutostartPlace), or a test's. Unset, Save leaves every such entry alone.
     std::optional<AutostartPlace> autostart;
@@ -126,6 +143,22 @@ public:
     // paychecks of the pay stubs among them into ShownPayStubs; none when there are no
     // records to read yet. Part of every refresh.
     void readShownEntries();
+    // The user's entries of the days first to last for the reminders, opening the records
+    // quietly when their file is there and sound, as the refresh does; none otherwise.
+    std::vector<records::Entry> entriesForReminders(int first, int last);
+
+    // The tray icon, with the reminders, while the Tray setting is on and the desktop has a
+    // tray; then closing the window leaves the program running there. Made, dropped or
+    // brought up to date as the setting and the entries change.
+    bool inTray() const { return m_tray != nullptr; }
+    // At the program's start the tray also shows the reminders missed while it was away; a
+    // tray turned on later starts from then.
+    void applyTraySetting(bool programStart = false);
+    // The window back from the tray, raised, on the day it shows.
+    void showFromTray();
+    // The window back from the tray on a day, with that day's entries open: a reminder's
+    // action and the tray menu's "Today's Entries".
+    void openDayFromTray(int day);
 
     // Every rectangle and text of the window in creation order (each cell's rectangle right
     // before its two texts): the order the refresh pass paints them in.
@@ -191,6 +224,7 @@ protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // ShownPayStubs for the days first to last, whose entries ShownEntries holds.
@@ -263,6 +297,11 @@ private:
     bool chooseAfterSetAside(records::EntryStore& store, const records::OpenReport& report);
     // A notice that today's backup of the records could not be made, when it could not.
     void sayBackupProblem(const std::string& problem);
+    // Opens the records when their file is there and sound, never making one, as the
+    // refresh and the reminders read them. Whether they are open.
+    bool openRecordsIfThere();
+    // The reminders' timer and tooltip anew, when the entries or settings may have changed.
+    void remindersChanged();
     // The selected day's entries, in their dialog.
     void openDayEntries();
 
@@ -279,6 +318,7 @@ private:
     // A records file that would not open quietly (damaged, or a later program's) is left
     // for the user's own opening, which says what became of it.
     bool m_recordsUnreadable = false;
+    std::unique_ptr<ReminderTray> m_tray;
 };
 
 } // namespace tenvik

@@ -129,31 +129,38 @@ void TMainForm::readRecordsFromNowOn()
     refreshEntries(*this);
 }
 
+bool TMainForm::openRecordsIfThere()
+{
+    if (m_records)
+        return true;
+    if (m_recordsUnreadable)
+        return false;
+    // A file another window makes later is found at the next refresh: asking costs
+    // one look at the folder.
+    const std::filesystem::path path = records::RecordsPathBeside(m_state->SettingsPath);
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+        return false;
+    records::SoundRecords found = records::OpenRecordsIfSound(path, m_state->TheClock->LocalTime());
+    sayBackupProblem(found.backupProblem);
+    if (!found.store) {
+        m_recordsUnreadable = true;
+        // Records set aside in an earlier run wait for the user's choice: asked at every
+        // start, once the window is up, not in the middle of this refresh.
+        if (found.awaitsChoice)
+            QMetaObject::invokeMethod(this, &TMainForm::recordsStore, Qt::QueuedConnection);
+        return false;
+    }
+    m_records = std::move(found.store);
+    return true;
+}
+
 void TMainForm::readShownEntries()
 {
     m_state->ShownEntries.clear();
     m_state->ShownPayStubs.clear();
-    if (!m_records) {
-        if (!m_readsRecords || m_recordsUnreadable)
-            return;
-        // A file another window makes later is found at the next refresh: asking costs
-        // one look at the folder.
-        const std::filesystem::path path = records::RecordsPathBeside(m_state->SettingsPath);
-        std::error_code error;
-        if (!std::filesystem::exists(path, error))
-            return;
-        records::SoundRecords found = records::OpenRecordsIfSound(path, m_state->TheClock->LocalTime());
-        sayBackupProblem(found.backupProblem);
-        if (!found.store) {
-            m_recordsUnreadable = true;
-            // Records set aside in an earlier run wait for the user's choice: asked at every
-            // start, once the window is up, not in the middle of this refresh.
-            if (found.awaitsChoice)
-                QMetaObject::invokeMethod(this, &TMainForm::recordsStore, Qt::QueuedConnection);
-            return;
-        }
-        m_records = std::move(found.store);
-    }
+    if (!m_records && (!m_readsRecords || !openRecordsIfThere()))
+        return;
     const int first = static_cast<int>(WholeDay(m_state->CellDates.front()));
     const int last = static_cast<int>(WholeDay(m_state->CellDates.back()));
     try {
@@ -182,6 +189,19 @@ void TMainForm::checkShownPayStubs(int first, int last)
     for (const int payday : paydays) {
         if (const auto pay = PayOnPayday(payday, reaching, profile, shiftLength, m_state->workPay))
             m_state->ShownPayStubs.emplace(payday, *pay);
+    }
+}
+
+std::vector<records::Entry> TMainForm::entriesForReminders(int first, int last)
+{
+    if (!openRecordsIfThere())
+        return {};
+    try {
+        return m_records->EntriesBetween(first, last);
+    } catch (const std::exception&) {
+        // The shifts, paydays and pay periods still remind; the day's entries say what is
+        // wrong when the user goes there.
+        return {};
     }
 }
 
@@ -216,6 +236,7 @@ void TMainForm::openDayEntries()
     else
         dialog.exec();
     RefreshAll(*this);
+    remindersChanged();
 }
 
 void TMainForm::miMyRecordsClick()
@@ -231,6 +252,7 @@ void TMainForm::miMyRecordsClick()
     else
         dialog.exec();
     RefreshAll(*this);
+    remindersChanged();
 }
 
 bool TMainForm::askYesNo(const QString& question, bool yesByDefault)

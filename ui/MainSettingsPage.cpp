@@ -200,6 +200,7 @@ void TMainForm::bSaveClick()
     ccbColor->hide();
     lblToolbar2->setRawText(settingsTitle());
     updateView(*this);
+    applyTraySetting();
     // The settings are saved whatever becomes of the desktop's entry; a problem with it
     // is told, and the page stays with the switch at hand.
     if (const QString problem = applyAutostart(); !problem.isEmpty()) {

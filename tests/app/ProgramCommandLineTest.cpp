@@ -278,6 +278,20 @@ TEST(WindowCommandLineTest, AnswersHelpAndVersionAndRefusesTheRest)
     EXPECT_TRUE(WindowCommandLine::AsksForText(4, textOnly));
     const char* window[] = {"tenvik", "-platform", "xcb"};
     EXPECT_FALSE(WindowCommandLine::AsksForText(3, window));
+    const char* inTray[] = {"tenvik", "--tray"};
+    EXPECT_FALSE(WindowCommandLine::AsksForText(2, inTray));
+}
+
+TEST(WindowCommandLineTest, TrayAsksForAStartInTheTray)
+{
+    const auto startsInTray = [](const QStringList& arguments) {
+        const auto parsed = WindowCommandLine().parse(QStringList{QStringLiteral("tenvik")} + arguments);
+        const auto* command = std::get_if<WindowCommand>(&parsed);
+        return command != nullptr && command->action == WindowCommand::Action::Run && command->startInTray;
+    };
+    EXPECT_TRUE(startsInTray({u"--tray"_s}));
+    EXPECT_FALSE(startsInTray({}));
+    EXPECT_FALSE(startsInTray({u"--tray=yes"_s}));
 }
 
 } // namespace

@@ -1,0 +1,7 @@
+#include "ui/ReminderNotifier.h"
+
+namespace tenvik {
+
+ReminderNotifier::~ReminderNotifier() = default;
+
+} // namespace tenvik

@@ -1,0 +1,7 @@
+#include "ui/ResumeWatcher.h"
+
+namespace tenvik {
+
+ResumeWatcher::~ResumeWatcher() = default;
+
+} // namespace tenvik
