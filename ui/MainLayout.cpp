@@ -767,7 +767,7 @@ void TMainForm::bindHandlers()
         {swRemindNotes, &ReminderSettings::notes},
     };
     for (const auto& [sw, value] : reminderSwitches)
-        connect(sw, &QAbstractButton::toggled, this, [this, value](bool on) { swTrayChange(value, on); });
+        connect(sw, &QAbstractButton::toggled, this, [this, member = value](bool on) { swTrayChange(member, on); });
     connect(cbRemindShifts, &QComboBox::currentIndexChanged, this, &TMainForm::cbRemindShiftsChange);
     connect(teShiftReminderTime, &QTimeEdit::timeChanged, this, &TMainForm::teShiftReminderTimeChange);
     connect(teShiftStart, &QTimeEdit::timeChanged, this, &TMainForm::teShiftStartChange);
