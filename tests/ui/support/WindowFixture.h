@@ -16,6 +16,7 @@
 #include "ui/WindowProbe.h"
 #include "ui/WindowWidgets.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -126,7 +127,9 @@ protected:
     AutostartPlace autostartPlace() const
     {
         AutostartPlace place = UserAutostartPlace(FilePathOf(m_config.path()));
-        place.registryKey = "Software\\Quorvell\\Tenvik window tests\\Run";
+        // A key of this test process's own: the suites run side by side and share the registry.
+        place.registryKey =
+            "Software\\Quorvell\\Tenvik window tests\\" + std::to_string(QCoreApplication::applicationPid()) + "\\Run";
         return place;
     }
 
