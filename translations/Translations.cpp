@@ -13,6 +13,16 @@ const QString OwnPrefix = QStringLiteral("tenvik");
 // English has no translation of its own, only the plural forms of the "%n" texts.
 const QString EnglishPlurals = QStringLiteral("tenvik_en");
 
+// The translation files whose names start with prefix, by name. Compared by hand rather
+// than with a name filter, which would compile a regular expression (and load its library)
+// while the program starts.
+QStringList ShippedFiles(const QString& prefix)
+{
+    QStringList files = QDir(OwnFolder).entryList(QDir::Files, QDir::Name);
+    files.removeIf([&prefix](const QString& file) { return !file.startsWith(prefix) || !file.endsWith(u".qm"); });
+    return files;
+}
+
 // The translation Qt picks for the locale's languages (es_MX finds "es"), else any we ship
 // for the same language in another country: French of France reads the Canadian French
 // rather than English.
@@ -20,9 +30,8 @@ bool LoadOwn(QTranslator& translator, const QLocale& locale)
 {
     if (translator.load(locale, OwnPrefix, QStringLiteral("_"), OwnFolder))
         return true;
-    const QString language = QLocale::languageToCode(locale.language());
-    const QStringList variants =
-        QDir(OwnFolder).entryList({OwnPrefix + u'_' + language + QStringLiteral("_*.qm")}, QDir::Files, QDir::Name);
+    const QString variantPrefix = OwnPrefix + u'_' + QLocale::languageToCode(locale.language()) + u'_';
+    const QStringList variants = ShippedFiles(variantPrefix);
     return !variants.isEmpty() && translator.load(variants.constFirst(), OwnFolder);
 }
 
@@ -62,7 +71,7 @@ QStringList ShippedLanguages()
 {
     QStringList languages;
     const QString prefix = OwnPrefix + u'_';
-    for (const QString& file : QDir(OwnFolder).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
+    for (const QString& file : ShippedFiles(prefix)) {
         const QString language = file.mid(prefix.size()).chopped(3);
         if (language != EnglishPlurals.mid(prefix.size()))
             languages << language;

@@ -1,8 +1,10 @@
 #include "ui/AppIdentity.h"
 
 #include "ui/widgets/AfterFirstFrame.h"
+#include "ui/widgets/Image.h"
 
 #include <QApplication>
+#include <QPixmap>
 #include <QWidget>
 
 #include <array>
@@ -31,7 +33,9 @@ QIcon applicationIcon(IconSizes sizes)
     for (int size : IconSizeList) {
         if (sizes == IconSizes::TaskBar && size > LargestTaskBarSize)
             break;
-        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/tenvik.png").arg(size), QSize(size, size));
+        // Not QIcon::addFile, which guesses the format from the content.
+        const QString path = QStringLiteral(":/icons/hicolor/%1x%1/apps/tenvik.png").arg(size);
+        icon.addPixmap(QPixmap::fromImage(readNamedImage(path)));
     }
     return icon;
 }

@@ -39,7 +39,9 @@ QStyle* sharedListedRowsStyle()
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
 {
+    m_takingStyle = true;
     setStyle(sharedListedRowsStyle());
+    m_takingStyle = false;
 }
 
 void ComboBox::showPopup()
@@ -74,6 +76,14 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* event)
 
 void ComboBox::changeEvent(QEvent* event)
 {
+    // QComboBox answers a new style by making its list, only to pick the list's item
+    // delegate for the style. A new box has no list yet, and when the list is made it gets
+    // the delegate of the style the box has then; nothing else of the box was measured
+    // with the old style.
+    if (event->type() == QEvent::StyleChange && m_takingStyle) {
+        QWidget::changeEvent(event);
+        return;
+    }
     // For a new font QComboBox lays its whole list out again at once, which for a long list
     // is most of the window's start-up font work. A list that has not dropped down yet is
     // only handed the font, to lay out when it first shows; and a box that has not shown

@@ -28,6 +28,7 @@ protected:
 private:
     QWidget* m_popupWindow = nullptr; // the list's top-level popup, owned by the combo box, once made
     bool m_shownOnce = false;
+    bool m_takingStyle = false; // the constructor is handing the box its style
 };
 
 } // namespace tenvik

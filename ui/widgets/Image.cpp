@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace tenvik {
 
@@ -18,7 +19,7 @@ QPixmap readPicture(const QString& path, qreal devicePixelRatio)
 {
     if (path.isEmpty())
         return {};
-    QPixmap picture = QPixmap::fromImage(QImage(path));
+    QPixmap picture = QPixmap::fromImage(readNamedImage(path));
     if (!picture.isNull())
         picture.setDevicePixelRatio(devicePixelRatio);
     return picture;
@@ -34,6 +35,28 @@ QSize deviceSizeFor(const QSizeF& natural, const QSize& area, qreal scale)
 }
 
 } // namespace
+
+namespace {
+
+// Told the format and not to guess, Qt goes straight to its reader for that format.
+std::unique_ptr<QImageReader> namedImageReader(const QString& path)
+{
+    auto reader = std::make_unique<QImageReader>(path, QFileInfo(path).suffix().toLatin1());
+    reader->setAutoDetectImageFormat(false);
+    return reader;
+}
+
+} // namespace
+
+QImage readNamedImage(const QString& path)
+{
+    return namedImageReader(path)->read();
+}
+
+QSize namedImageSize(const QString& path)
+{
+    return namedImageReader(path)->size();
+}
 
 QString atTwoXPath(const QString& path)
 {
@@ -89,7 +112,7 @@ QPixmap Image::pictureForScale(qreal devicePixelRatio) const
 QSize Image::naturalSize() const
 {
     if (!m_naturalSize)
-        m_naturalSize = m_path.isEmpty() ? QSize() : QImageReader(m_path).size();
+        m_naturalSize = m_path.isEmpty() ? QSize() : namedImageSize(m_path);
     return *m_naturalSize;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -55,5 +56,13 @@ private:
 // The path of the "@2x" variant of a picture: ":/img/sextant.png" gives
 // ":/img/sextant@2x.png".
 QString atTwoXPath(const QString& path);
+
+// Reads a picture in the format its file name ends with. Left to guess, Qt would load every
+// image plugin it has to ask each whether it knows the content, and a name's format is
+// always ours to know.
+QImage readNamedImage(const QString& path);
+
+// The size of such a picture, from its header alone.
+QSize namedImageSize(const QString& path);
 
 } // namespace tenvik
