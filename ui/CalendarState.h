@@ -9,6 +9,7 @@
 #include "settings/Color.h"
 #include "settings/LocaleDate.h"
 #include "settings/Settings.h"
+#include "ui/PayStubChecks.h"
 #include "ui/SizingMemo.h"
 
 #include <QPointer>
@@ -21,10 +22,6 @@
 #include <vector>
 
 namespace tenvik {
-
-// The paycheck of each payday that holds a pay stub, by its whole day number: the stub and
-// what the settings expect.
-using PayStubChecks = std::map<int, records::PayPeriodPay>;
 
 // What one calendar window shows, owned by that window (TMainForm::state()). Only the
 // window's events change it; the refresh pass writes it into the widgets. A second window

@@ -5,7 +5,7 @@
 #include "core/Rotation.h"
 #include "records/Entry.h"
 #include "settings/Color.h"
-#include "ui/CalendarState.h"
+#include "ui/PayStubChecks.h"
 
 #include <QLocale>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "core/Rotation.h"
 #include "settings/Color.h"
 #include "settings/LocaleDate.h"
-#include "ui/SizingMemo.h"
+#include "ui/FittedTitle.h"
 
 #include <QColor>
 #include <QString>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/FittedTitle.h"
+
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -7,13 +9,6 @@
 #include <optional>
 
 namespace tenvik::Main {
-
-// The Calendar page's title ("agency - group") as fitted to its bar: the text shown, cut
-// short with "…" when even the smallest size leaves it too long, and its size.
-struct FittedTitle {
-    QString text;
-    float pixels;
-};
 
 // What the sizing measures again and again, kept per window. The texts a sized widget may
 // show follow the locale and the widget's font, which stay as they are for a window's
