@@ -38,6 +38,17 @@ ExportRequest Accepted(const ExportOptions& options, DayNumber today = Today)
     return std::get<ExportRequest>(checked);
 }
 
+// The request of the task the options must ask for.
+template<typename Task>
+Task AcceptedAs(const ExportOptions& options, DayNumber today = Today)
+{
+    const ExportRequest request = Accepted(options, today);
+    if (const auto* task = std::get_if<Task>(&request))
+        return *task;
+    ADD_FAILURE() << "another task, of index " << request.index();
+    return {};
+}
+
 TEST(ExportOptionsTest, RangesAndYears)
 {
     struct Case {
@@ -65,13 +76,13 @@ TEST(ExportOptionsTest, RangesAndYears)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ExportRequest request = Accepted(c.options);
+        const WriteRequest request = AcceptedAs<WriteRequest>(c.options);
         EXPECT_EQ(FormatIsoDate(request.from), c.from);
         EXPECT_EQ(FormatIsoDate(request.to), c.to);
         EXPECT_EQ(request.year, c.year);
     }
 
-    const ExportRequest late = Accepted(Calendar(), EncodeDate(2060, 6, 1));
+    const WriteRequest late = AcceptedAs<WriteRequest>(Calendar(), EncodeDate(2060, 6, 1));
     EXPECT_EQ(FormatIsoDate(late.to), "2060-12-31");
 }
 
@@ -82,9 +93,9 @@ TEST(ExportOptionsTest, GroupPaperAndKinds)
     options.group = "b7";
     options.paper = "Letter";
     options.kinds.payday = false;
-    const ExportRequest request = Accepted(options);
-    EXPECT_TRUE(request.calendar);
-    EXPECT_TRUE(request.sheet);
+    const WriteRequest request = AcceptedAs<WriteRequest>(options);
+    EXPECT_TRUE(request.files.calendar);
+    EXPECT_TRUE(request.files.sheet);
     EXPECT_EQ(request.group, "B7");
     EXPECT_EQ(request.paper, Paper::Letter);
     EXPECT_FALSE(request.kinds.payday);
@@ -92,10 +103,10 @@ TEST(ExportOptionsTest, GroupPaperAndKinds)
 
     options.group = "rdo";
     options.paper = "a4";
-    EXPECT_EQ(Accepted(options).group, "RDO");
-    EXPECT_EQ(Accepted(options).paper, Paper::A4);
-    EXPECT_FALSE(Accepted(Calendar()).group.has_value());
-    EXPECT_FALSE(Accepted(Calendar()).paper.has_value());
+    EXPECT_EQ(AcceptedAs<WriteRequest>(options).group, "RDO");
+    EXPECT_EQ(AcceptedAs<WriteRequest>(options).paper, Paper::A4);
+    EXPECT_FALSE(AcceptedAs<WriteRequest>(Calendar()).group.has_value());
+    EXPECT_FALSE(AcceptedAs<WriteRequest>(Calendar()).paper.has_value());
 }
 
 TEST(ExportOptionsTest, ProblemsAreNamedWithWhatCausedThem)
@@ -221,19 +232,27 @@ TEST(ExportOptionsTest, NoticesForWhatIsLeftOut)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // Only writing files and what comes next have anything to say.
+        const auto notices = [&](const auto& task) {
+            UserProfile profile;
+            profile.group = task.group.value_or(c.savedGroup);
+            return NoticesFor(task, profile);
+        };
         const ExportRequest request = Accepted(c.options);
-        UserProfile profile;
-        profile.group = request.group.value_or(c.savedGroup);
-        EXPECT_EQ(NoticesFor(request, profile), c.notices);
+        if (const auto* next = std::get_if<NextRequest>(&request))
+            EXPECT_EQ(notices(*next), c.notices);
+        else
+            EXPECT_EQ(notices(std::get<WriteRequest>(request)), c.notices);
     }
     // What comes next is found however far ahead, past the schedule's beginning.
     ExportOptions next;
     next.next = true;
     const auto early = CheckExportOptions(next, EncodeDate(2000, 1, 1), Publishing);
     ASSERT_TRUE(std::holds_alternative<ExportRequest>(early));
+    ASSERT_TRUE(std::holds_alternative<NextRequest>(std::get<ExportRequest>(early)));
     UserProfile profile;
     profile.group = "A2";
-    EXPECT_EQ(NoticesFor(std::get<ExportRequest>(early), profile), std::vector<ExportNotice>{});
+    EXPECT_EQ(NoticesFor(std::get<NextRequest>(std::get<ExportRequest>(early)), profile), std::vector<ExportNotice>{});
 }
 
 } // namespace
