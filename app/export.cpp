@@ -58,7 +58,7 @@ constexpr int ExitFailure = 1; // a file could not be written or read, or an imp
 constexpr int ExitUsage = 2;   // the arguments are wrong; nothing was read or written
 const QString ProgramName = QStringLiteral("tenvik-export");
 
-// One function per task of the command line, chosen by the request's type.
+// A visitor of lambdas, one per task the request may hold.
 template<typename... Tasks>
 struct Overloaded : Tasks... {
     using Tasks::operator()...;

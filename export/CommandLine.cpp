@@ -254,8 +254,9 @@ std::variant<ExportRequest, OptionError> CheckExportOptions(const ExportOptions&
         return *error;
     const CheckedValues& values = std::get<CheckedValues>(checked);
     const DayNumber todayInView = std::clamp(static_cast<DayNumber>(WholeDay(today)), MinViewDate, MaxViewDate);
-    // The task's own problems come before those of options it leaves unused: --next
-    // first, then --publish, which alone takes --base-url.
+    // Which task the options name decides which problem is told when several are wrong:
+    // --next and --publish say first that nothing goes beside them, and a stray --base-url
+    // is told before an import's or the files' own problems.
     if (options.next)
         return CheckNext(options, values, todayInView);
     if (options.publish)

@@ -28,6 +28,28 @@ ExportOptions Sheet()
     return options;
 }
 
+ExportOptions Import()
+{
+    ExportOptions options;
+    options.importCsv = true;
+    return options;
+}
+
+ExportOptions Publish()
+{
+    ExportOptions options;
+    options.publish = true;
+    options.baseUrl = "https://calendar.example.org/shifts";
+    return options;
+}
+
+ExportOptions Next()
+{
+    ExportOptions options;
+    options.next = true;
+    return options;
+}
+
 ExportRequest Accepted(const ExportOptions& options, DayNumber today = Today)
 {
     const auto checked = CheckExportOptions(options, today, Publishing);
@@ -155,6 +177,29 @@ TEST(ExportOptionsTest, ProblemsAreNamedWithWhatCausedThem)
                   o.to = "2027-01-01";
               }),
          OptionProblem::RangeWithoutCalendar, "", ""},
+        // Across tasks: the values are checked whatever the task, then the task named first
+        // says what does not go with it.
+        {"a wrong group beside an import", with(Import(), [](auto& o) { o.group = "C1"; }), OptionProblem::NotAGroup,
+         "--group", "C1"},
+        {"a wrong date beside --next", with(Next(), [](auto& o) { o.from = "2027-02-30"; }), OptionProblem::NotADate,
+         "--from", "2027-02-30"},
+        {"--add alone", with(ExportOptions{}, [](auto& o) { o.addToEntries = true; }), OptionProblem::NothingToWrite,
+         "", ""},
+        {"a base address alone", with(ExportOptions{}, [](auto& o) { o.baseUrl = "https://h/"; }),
+         OptionProblem::BaseUrlWithoutPublish, "", ""},
+        {"a base address beside an import and a file",
+         with(Import(), [](auto& o) { o.baseUrl = "https://h/", o.calendar = true; }),
+         OptionProblem::BaseUrlWithoutPublish, "", ""},
+        {"publish and import", with(Publish(), [](auto& o) { o.importCsv = true; }), OptionProblem::PublishWithOutput,
+         "", ""},
+        {"publish and add", with(Publish(), [](auto& o) { o.addToEntries = true; }), OptionProblem::AddWithoutImport,
+         "", ""},
+        {"publish with entries", with(Publish(), [](auto& o) { o.withEntries = true; }),
+         OptionProblem::EntriesWithoutCalendar, "", ""},
+        {"an import with entries", with(Import(), [](auto& o) { o.withEntries = true; }),
+         OptionProblem::EntriesWithoutCalendar, "", ""},
+        {"an import with days", with(Import(), [](auto& o) { o.from = "2027-01-01"; }),
+         OptionProblem::RangeWithoutCalendar, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,6 +229,43 @@ TEST(ExportOptionsTest, ProblemsAreNamedWithWhatCausedThem)
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->problem, OptionProblem::PublishUnavailable);
     EXPECT_EQ(refused->option, "--publish");
+}
+
+// Each task has a request of its own type. Choices a task leaves unused are checked, then
+// dropped: an import takes the year, the group and the paper and has nothing to do with them.
+TEST(ExportOptionsTest, EachTaskHasARequestOfItsOwn)
+{
+    struct Case {
+        const char* name;
+        ExportOptions options;
+        ExportRequest task;
+    };
+    const auto with = [](ExportOptions options, auto&& change) {
+        change(options);
+        return options;
+    };
+    const Case cases[] = {
+        {"the printed year", Sheet(), WriteRequest{}},
+        {"every file at once",
+         with(Calendar(),
+              [](auto& o) { o.sheet = o.entriesCsv = o.payPeriodsCsv = o.workPeriodsCsv = o.withEntries = true; }),
+         WriteRequest{}},
+        {"an import", Import(), ImportRequest{}},
+        {"an import, added", with(Import(), [](auto& o) { o.addToEntries = true; }), ImportRequest{}},
+        {"an import beside unused choices",
+         with(Import(), [](auto& o) { o.year = "2027", o.group = "a1", o.paper = "a4", o.agency = "Velmora"; }),
+         ImportRequest{}},
+        {"a publish", Publish(), PublishRequest{}},
+        {"what comes next", with(Next(), [](auto& o) { o.group = "b3", o.kinds.rdo = false; }), NextRequest{}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Accepted(c.options).index(), c.task.index());
+    }
+    const WrittenFiles files = AcceptedAs<WriteRequest>(cases[1].options).files;
+    EXPECT_TRUE(files.calendar && files.sheet && files.entriesCsv && files.payPeriodsCsv && files.workPeriodsCsv);
+    EXPECT_TRUE(AcceptedAs<ImportRequest>(cases[3].options).addToEntries);
+    EXPECT_FALSE(AcceptedAs<ImportRequest>(cases[2].options).addToEntries);
 }
 
 // An export that leaves days out without being asked says so; one asked to does not.
