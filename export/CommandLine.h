@@ -99,7 +99,7 @@ struct NextRequest {
     EventKinds kinds;
 };
 
-// One task per run: a combination the command line refuses has no value here.
+// One task per run, holding only what that task uses.
 using ExportRequest = std::variant<WriteRequest, ImportRequest, PublishRequest, NextRequest>;
 
 enum class OptionProblem {
@@ -162,6 +162,7 @@ enum class ExportNotice {
     BeforeSchedule, // every day asked for lies before the RDO schedule begins
 };
 
+// A publish writes every group whole and an import only reads in, so neither leaves anything out.
 std::vector<ExportNotice> NoticesFor(const WriteRequest& request, const UserProfile& profile);
 std::vector<ExportNotice> NoticesFor(const NextRequest& request, const UserProfile& profile);
 
