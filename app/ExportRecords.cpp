@@ -9,7 +9,7 @@ namespace tenvik {
 
 using records::Entry;
 
-std::vector<records::PayPeriodTotals> PayPeriodsFor(const ExportRequest& request, std::span<const Entry> entries,
+std::vector<records::PayPeriodTotals> PayPeriodsFor(const WriteRequest& request, std::span<const Entry> entries,
                                                     const UserProfile& profile, records::Hours shiftLength)
 {
     if (!request.rangeGiven)
@@ -26,7 +26,7 @@ std::vector<records::PayPeriodTotals> PayPeriodsFor(const ExportRequest& request
     return periods;
 }
 
-std::vector<records::WorkPeriodTotals> WorkPeriodsFor(const ExportRequest& request, std::span<const Entry> entries,
+std::vector<records::WorkPeriodTotals> WorkPeriodsFor(const WriteRequest& request, std::span<const Entry> entries,
                                                       const UserProfile& profile, records::Hours shiftLength,
                                                       const records::WorkPeriodRule& rule)
 {

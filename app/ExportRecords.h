@@ -22,14 +22,14 @@ namespace tenvik {
 
 // The pay periods of the year asked for, or, when --from or --to chose days, every pay
 // period that has a day among them, each once and whole.
-std::vector<records::PayPeriodTotals> PayPeriodsFor(const ExportRequest& request,
+std::vector<records::PayPeriodTotals> PayPeriodsFor(const WriteRequest& request,
                                                     std::span<const records::Entry> entries, const UserProfile& profile,
                                                     records::Hours shiftLength);
 
 // Every work period that has a day in the year asked for, or among the days --from to --to,
 // whole. The bank of compensatory time runs from the first entry on, so that each period's
 // balance is the same whatever days are asked for.
-std::vector<records::WorkPeriodTotals> WorkPeriodsFor(const ExportRequest& request,
+std::vector<records::WorkPeriodTotals> WorkPeriodsFor(const WriteRequest& request,
                                                       std::span<const records::Entry> entries,
                                                       const UserProfile& profile, records::Hours shiftLength,
                                                       const records::WorkPeriodRule& rule);

@@ -36,9 +36,9 @@ QString PublishFailure(const QString& folder, const QString& why)
 
 } // namespace
 
-PublishResult PublishDepartmentSite(const ExportCommand& command, const UserProfile& profile, const QString& language)
+PublishResult PublishDepartmentSite(const PublishRequest& request, const QString& folder, const UserProfile& profile,
+                                    const QString& language)
 {
-    const ExportRequest& request = command.request;
     const FeedWindow window{request.from, request.to};
     const std::vector<Feed> feeds = PublishedFeeds();
     const EventPhrases phrases = TranslatedEventPhrases();
@@ -50,15 +50,14 @@ PublishResult PublishDepartmentSite(const ExportCommand& command, const UserProf
         files.push_back({"index.html",
                          FeedPageHtml(PublishPageTexts(language, profile.agency, window), request.baseUrl,
                                       PublishPageSections(feeds))});
-        const PublishOutcome outcome = PublishFolder(FilePathOf(command.publishName), files);
+        const PublishOutcome outcome = PublishFolder(FilePathOf(folder), files);
         return {true,
                 PublishSummary(outcome.changed)
-                    .arg(command.publishName, QString::number(feeds.size()), IsoDateText(window.first),
-                         IsoDateText(window.last))};
+                    .arg(folder, QString::number(feeds.size()), IsoDateText(window.first), IsoDateText(window.last))};
     } catch (const PublishError& error) {
-        return {false, PublishFailure(command.publishName, PublishErrorText(error))};
+        return {false, PublishFailure(folder, PublishErrorText(error))};
     } catch (const std::exception& error) {
-        return {false, PublishFailure(command.publishName, QString::fromLocal8Bit(error.what()))};
+        return {false, PublishFailure(folder, QString::fromLocal8Bit(error.what()))};
     }
 }
 

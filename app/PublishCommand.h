@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ExportCommandLine.h"
 #include "core/Profile.h"
+#include "export/CommandLine.h"
 
 #include <QString>
 
@@ -15,6 +15,8 @@ struct PublishResult {
     QString message; // the summary to print, or why nothing changed and what is served meanwhile
 };
 
-PublishResult PublishDepartmentSite(const ExportCommand& command, const UserProfile& profile, const QString& language);
+// The feeds and their page into folder, the one --publish named.
+PublishResult PublishDepartmentSite(const PublishRequest& request, const QString& folder, const UserProfile& profile,
+                                    const QString& language);
 
 } // namespace tenvik

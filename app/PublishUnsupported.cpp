@@ -6,7 +6,7 @@ namespace tenvik {
 
 // Not reached: the command line refuses --publish where it is not supported. Kept so that
 // the program calls one function on every system, with no fence around it.
-PublishResult PublishDepartmentSite(const ExportCommand&, const UserProfile&, const QString&)
+PublishResult PublishDepartmentSite(const PublishRequest&, const QString&, const UserProfile&, const QString&)
 {
     return {false,
             QCoreApplication::translate("tenvik-export",

@@ -58,6 +58,14 @@ constexpr int ExitFailure = 1; // a file could not be written or read, or an imp
 constexpr int ExitUsage = 2;   // the arguments are wrong; nothing was read or written
 const QString ProgramName = QStringLiteral("tenvik-export");
 
+// A visitor of lambdas, one per task the request may hold.
+template<typename... Tasks>
+struct Overloaded : Tasks... {
+    using Tasks::operator()...;
+};
+template<typename... Tasks>
+Overloaded(Tasks...) -> Overloaded<Tasks...>;
+
 // Qt looks for a Flatpak marker in the session's runtime folder while the application
 // object starts, and warns where there is no session (cron, ssh, a service) although the
 // export needs none. That one warning is dropped; every other message passes.
@@ -118,7 +126,14 @@ QString EventCount(std::size_t count)
     return QCoreApplication::translate("tenvik-export", "%n event(s)", nullptr, n);
 }
 
-SavedProfile LoadProfile(const std::filesystem::path& settingsPath, const ExportRequest& request,
+// What one run puts in place of the saved profile's values; the settings file is left as it is.
+struct ProfileChoices {
+    std::optional<std::string> group;
+    std::optional<std::string> agency;
+    std::optional<DayNumber> payPeriodStart;
+};
+
+SavedProfile LoadProfile(const std::filesystem::path& settingsPath, const ProfileChoices& choices,
                          const FormatSettings& locale, const FileStore& store)
 {
     SavedProfile saved = LoadSavedProfile(settingsPath, locale, store);
@@ -143,13 +158,30 @@ SavedProfile LoadProfile(const std::filesystem::path& settingsPath, const Export
                 .arg(QString::fromStdString(value.key), QString::fromStdString(value.text), DisplayPathOf(settingsPath),
                      QString::fromStdString(value.used)));
     }
-    if (request.group)
-        saved.profile.group = *request.group;
-    if (request.agency)
-        saved.profile.agency = AgencyOrDefault(*request.agency);
-    if (request.payPeriodStart)
-        saved.profile.payPeriodStart = *request.payPeriodStart;
+    if (choices.group)
+        saved.profile.group = *choices.group;
+    if (choices.agency)
+        saved.profile.agency = AgencyOrDefault(*choices.agency);
+    if (choices.payPeriodStart)
+        saved.profile.payPeriodStart = *choices.payPeriodStart;
     return saved;
+}
+
+// The settings every task but the import reads, found without making a folder: only an
+// import writes.
+struct ProgramSettings {
+    std::filesystem::path path;
+    FormatSettings locale; // the calendar wrote the pay-period start in this locale's short date
+    SavedProfile saved;
+};
+
+ProgramSettings ReadSettings(const ProfileChoices& choices, const FileStore& store)
+{
+    ProgramSettings settings;
+    settings.locale = CaptureLocaleFormats(QLocale::system());
+    settings.path = LocateSettingsPath(RoamingConfigBase());
+    settings.saved = LoadProfile(settings.path, choices, settings.locale, store);
+    return settings;
 }
 
 // Opens the records as the window does, migrations and the day's backup included, and says
@@ -222,51 +254,69 @@ std::optional<std::vector<records::Entry>> ReadEntries(const std::filesystem::pa
     return std::nullopt;
 }
 
-int Export(const ExportCommand& command, const QString& language, const Clock& clock)
+// Entries read when the task lists or counts them: none otherwise, and no records opened.
+template<typename Request>
+std::optional<std::vector<records::Entry>> EntriesFor(const Request& request, const std::filesystem::path& settingsPath,
+                                                      const Clock& clock)
 {
-    const ExportRequest& request = command.request;
-    // The calendar wrote the pay-period start in this locale's short date.
-    const FormatSettings locale = CaptureLocaleFormats(QLocale::system());
+    if (!NeedsRecords(request))
+        return std::vector<records::Entry>{};
+    return ReadEntries(settingsPath, clock);
+}
+
+int Publish(const ExportCommand& command, const PublishRequest& request, const QString& language)
+{
     DiskFileStore store;
-    // Found without making a folder: the export only reads.
-    const std::filesystem::path settingsPath = LocateSettingsPath(RoamingConfigBase());
-    const SavedProfile saved = LoadProfile(settingsPath, request, locale, store);
-    const UserProfile& profile = saved.profile;
-    if (request.publish) {
-        const PublishResult result = PublishDepartmentSite(command, profile, language);
-        if (!result.published) {
-            Say(ProgramName, result.message);
-            return ExitFailure;
-        }
-        Print(stdout, result.message + u'\n');
-        return 0;
+    // Every group's feeds: the saved group has no say.
+    const ProgramSettings settings = ReadSettings({std::nullopt, request.agency, request.payPeriodStart}, store);
+    const PublishResult result = PublishDepartmentSite(request, command.publishName, settings.saved.profile, language);
+    if (!result.published) {
+        Say(ProgramName, result.message);
+        return ExitFailure;
     }
-    if (request.workPeriodsCsv && !saved.workPay.PeriodsOn()) {
+    Print(stdout, result.message + u'\n');
+    return 0;
+}
+
+int PrintNext(const NextRequest& request, const Clock& clock)
+{
+    DiskFileStore store;
+    const ProgramSettings settings = ReadSettings({request.group, request.agency, request.payPeriodStart}, store);
+    const UserProfile& profile = settings.saved.profile;
+    for (const ExportNotice notice : NoticesFor(request, profile))
+        Say(ProgramName, NoticeText(notice));
+    const auto entries = EntriesFor(request, settings.path, clock);
+    if (!entries)
+        return ExitFailure;
+    const std::vector<NextEvent> entryEvents = NextEntryEvents(*entries);
+    const std::vector<NextEvent> events =
+        NextEvents(request.today, request.lastDay, profile, request.kinds, TranslatedEventPhrases(), entryEvents);
+    Print(stdout, QString::fromStdString(NextEventLines(events)));
+    return 0;
+}
+
+int WriteFiles(const ExportCommand& command, const WriteRequest& request, const Clock& clock)
+{
+    DiskFileStore store;
+    const ProgramSettings settings = ReadSettings({request.group, request.agency, request.payPeriodStart}, store);
+    const FormatSettings& locale = settings.locale;
+    const SavedProfile& saved = settings.saved;
+    const UserProfile& profile = saved.profile;
+    if (request.files.workPeriodsCsv && !saved.workPay.PeriodsOn()) {
         //: %1 is the settings file
         Say(ProgramName,
             QCoreApplication::translate("tenvik-export",
                                         "--work-periods-csv: work periods are off; set WorkPeriodDays to 7 to 28 "
                                         "days in Settings (the file %1)")
-                .arg(DisplayPathOf(settingsPath)));
+                .arg(DisplayPathOf(settings.path)));
         return ExitUsage;
     }
     for (const ExportNotice notice : NoticesFor(request, profile))
         Say(ProgramName, NoticeText(notice));
-
-    std::vector<records::Entry> entries;
-    if (NeedsRecords(request)) {
-        auto read = ReadEntries(settingsPath, clock);
-        if (!read)
-            return ExitFailure;
-        entries = std::move(*read);
-    }
-    if (request.next) {
-        const std::vector<NextEvent> entryEvents = NextEntryEvents(entries);
-        const std::vector<NextEvent> events =
-            NextEvents(request.from, request.to, profile, request.kinds, TranslatedEventPhrases(), entryEvents);
-        Print(stdout, QString::fromStdString(NextEventLines(events)));
-        return 0;
-    }
+    auto read = EntriesFor(request, settings.path, clock);
+    if (!read)
+        return ExitFailure;
+    const std::vector<records::Entry> entries = std::move(*read);
 
     // When standard output carries a file, the summary goes to standard error.
     bool outputTaken = false;
@@ -276,7 +326,7 @@ int Export(const ExportCommand& command, const QString& language, const Clock& c
     std::FILE* const summary = outputTaken ? stderr : stdout;
 
     int status = 0;
-    if (request.calendar) {
+    if (request.files.calendar) {
         std::span<const records::Entry> fileEntries;
         if (request.withEntries)
             fileEntries = entries;
@@ -289,7 +339,7 @@ int Export(const ExportCommand& command, const QString& language, const Clock& c
         else
             status = ExitFailure;
     }
-    if (request.sheet) {
+    if (request.files.sheet) {
         const Paper paper = request.paper.value_or(UserPaper());
         const QByteArray pdf = YearSheetPdf(request.year, profile, locale, PageSizeOf(paper));
         if (Write(command.pdfName, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), store))
@@ -300,7 +350,7 @@ int Export(const ExportCommand& command, const QString& language, const Clock& c
         else
             status = ExitFailure;
     }
-    if (request.entriesCsv) {
+    if (request.files.entriesCsv) {
         const int n = static_cast<int>(entries.size());
         if (Write(command.entriesCsvName, records::EntriesToCsv(entries), store))
             Print(summary,
@@ -309,7 +359,7 @@ int Export(const ExportCommand& command, const QString& language, const Clock& c
         else
             status = ExitFailure;
     }
-    if (request.payPeriodsCsv) {
+    if (request.files.payPeriodsCsv) {
         const records::Hours shiftLength = records::Hours::Whole(saved.shiftHours);
         const auto periods = PayPeriodsFor(request, entries, profile, shiftLength);
         const auto pay = PayFor(periods, entries, profile, shiftLength, saved.workPay);
@@ -325,7 +375,7 @@ int Export(const ExportCommand& command, const QString& language, const Clock& c
             status = ExitFailure;
         }
     }
-    if (request.workPeriodsCsv) {
+    if (request.files.workPeriodsCsv) {
         const auto periods = WorkPeriodsFor(request, entries, profile, records::Hours::Whole(saved.shiftHours),
                                             WorkPeriodRuleOf(saved.workPay, profile));
         const int n = static_cast<int>(periods.size());
@@ -345,7 +395,7 @@ int Export(const ExportCommand& command, const QString& language, const Clock& c
 
 // An entries CSV into the records: checked whole before the records are opened, so that
 // a wrong file makes no folder and no database.
-int Import(const ExportCommand& command, const Clock& clock)
+int Import(const ExportCommand& command, const ImportRequest& request, const Clock& clock)
 {
     const bool fromInput = command.importName == QLatin1StringView(StandardOutputName);
     const QString shown =
@@ -408,9 +458,8 @@ int Import(const ExportCommand& command, const Clock& clock)
     if (!opened)
         return ExitFailure;
     try {
-        const auto imported = records::ImportEntriesCsv(*opened->store, file,
-                                                        command.request.addToEntries ? records::ImportMode::Add
-                                                                                     : records::ImportMode::IntoEmpty);
+        const auto imported = records::ImportEntriesCsv(
+            *opened->store, file, request.addToEntries ? records::ImportMode::Add : records::ImportMode::IntoEmpty);
         if (const auto* problem = std::get_if<records::CsvProblem>(&imported))
             return refuse(CsvProblemText(*problem));
         const int n = static_cast<int>(std::get<std::size_t>(imported));
@@ -473,5 +522,10 @@ int main(int argc, char* argv[])
     case ExportCommand::Action::Export:
         break;
     }
-    return command.request.importCsv ? Import(command, *clock) : Export(command, translations.language(), *clock);
+    return std::visit(
+        Overloaded{[&](const WriteRequest& request) { return WriteFiles(command, request, *clock); },
+                   [&](const ImportRequest& request) { return Import(command, request, *clock); },
+                   [&](const PublishRequest& request) { return Publish(command, request, translations.language()); },
+                   [&](const NextRequest& request) { return PrintNext(request, *clock); }},
+        command.request);
 }

@@ -17,7 +17,10 @@
 // reads such an entries file back into the records; that import is a task of its own,
 // never mixed with writing. The upcoming events for a script or a status bar (--next) are
 // a task of their own too: they go to standard output and look ahead from today, so no
-// file or range goes with them.
+// file or range goes with them. A department's publish is the fourth task. The options
+// arrive as one bag of everything typed; once checked they are one of four requests, each
+// holding only what its task uses, so that a refused combination cannot be held at all and
+// the program runs one function per task.
 namespace tenvik {
 
 // The values as the command line gave them, unchecked.
@@ -45,32 +48,59 @@ struct ExportOptions {
     EventKinds kinds;
 };
 
-struct ExportRequest {
-    bool calendar = false;
-    bool sheet = false;
-    bool entriesCsv = false;
-    bool payPeriodsCsv = false;
-    bool workPeriodsCsv = false;
-    bool importCsv = false;
-    bool addToEntries = false;               // an import adds to the entries already there
+// The files written from the user's calendar and records: any of them in one run.
+struct WrittenFiles {
+    bool calendar = false;       // the calendar file
+    bool sheet = false;          // the printed year
+    bool entriesCsv = false;     // every entry
+    bool payPeriodsCsv = false;  // the pay periods' hours
+    bool workPeriodsCsv = false; // the work periods' overtime
+};
+
+// Files from the user's calendar and records.
+struct WriteRequest {
+    WrittenFiles files;
     bool withEntries = false;                // the calendar file carries the entries too
-    bool publish = false;                    // every group's feed and their page into a folder
-    std::string baseUrl;                     // with publish: the folder's address, a FeedBaseUrl
+    std::optional<std::string> group;        // instead of the saved group; an item of AssignmentCodes
     std::optional<std::string> agency;       // instead of the saved agency
     std::optional<DayNumber> payPeriodStart; // instead of the saved start
-    DayNumber from = 0;                      // the days of the calendar file or the feeds, both included
+    DayNumber from = 0;                      // the days of the calendar file, both included
     DayNumber to = 0;
     // --from or --to chose the days: the pay and work periods CSV then cover them rather than
     // the year.
     bool rangeGiven = false;
-    int year = 0;                     // the printed year
-    std::optional<std::string> group; // instead of the saved group; an item of AssignmentCodes
-    std::optional<Paper> paper;       // nothing: the environment's
+    int year = 0;               // the printed year, and the periods' year unless rangeGiven
+    std::optional<Paper> paper; // nothing: the environment's
     EventKinds kinds;
-    // What comes next, on standard output: from is today, to the last day whose entries
-    // it lists.
-    bool next = false;
 };
+
+// An entries CSV read back into the records.
+struct ImportRequest {
+    bool addToEntries = false; // add to the entries already there rather than fill empty records only
+};
+
+// Every group's feed and their page into a folder. It takes no group and no kinds of day of
+// the user's: every feed is whole.
+struct PublishRequest {
+    std::string baseUrl;                     // the folder's address, a FeedBaseUrl
+    std::optional<std::string> agency;       // instead of the saved agency
+    std::optional<DayNumber> payPeriodStart; // instead of the saved start
+    DayNumber from = 0;                      // the days of the feeds, both included
+    DayNumber to = 0;
+};
+
+// What comes next, on standard output.
+struct NextRequest {
+    std::optional<std::string> group;        // instead of the saved group; an item of AssignmentCodes
+    std::optional<std::string> agency;       // instead of the saved agency
+    std::optional<DayNumber> payPeriodStart; // instead of the saved start
+    DayNumber today = 0;
+    DayNumber lastDay = 0; // the last day whose entries it lists
+    EventKinds kinds;
+};
+
+// One task per run, holding only what that task uses.
+using ExportRequest = std::variant<WriteRequest, ImportRequest, PublishRequest, NextRequest>;
 
 enum class OptionProblem {
     NothingToWrite,         // no output and no import
@@ -115,14 +145,16 @@ struct PublishAbility {
     bool supported = false;
 };
 
-// today fixes the default range (today and the CalendarFileDays after it; for --publish the
-// DefaultFeedWindow) and the default year.
+// The task the options ask for, or the first problem with them. today fixes the default
+// range (today and the CalendarFileDays after it; for --publish the DefaultFeedWindow) and
+// the default year.
 std::variant<ExportRequest, OptionError> CheckExportOptions(const ExportOptions& options, DayNumber today,
                                                             PublishAbility publishing);
 
-// Whether the request reads the user's records: the entries CSV, the pay and work periods'
-// hours and a calendar file with the entries.
-bool NeedsRecords(const ExportRequest& request);
+// Whether the task reads the user's records: the entries CSV, the pay and work periods'
+// hours and a calendar file with the entries; what comes next lists the entries too.
+bool NeedsRecords(const WriteRequest& request);
+bool NeedsRecords(const NextRequest& request);
 
 // What an export that goes ahead leaves out without being asked to.
 enum class ExportNotice {
@@ -130,6 +162,8 @@ enum class ExportNotice {
     BeforeSchedule, // every day asked for lies before the RDO schedule begins
 };
 
-std::vector<ExportNotice> NoticesFor(const ExportRequest& request, const UserProfile& profile);
+// A publish writes every group whole and an import only reads in, so neither leaves anything out.
+std::vector<ExportNotice> NoticesFor(const WriteRequest& request, const UserProfile& profile);
+std::vector<ExportNotice> NoticesFor(const NextRequest& request, const UserProfile& profile);
 
 } // namespace tenvik

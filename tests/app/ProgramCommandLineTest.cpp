@@ -39,41 +39,46 @@ TEST(ExportCommandLineTest, TakesEveryOptionInBothForms)
     EXPECT_EQ(command.action, ExportCommand::Action::Export);
     EXPECT_EQ(command.icsName, QStringLiteral("-"));
     EXPECT_EQ(command.pdfName, QStringLiteral("year.pdf"));
-    EXPECT_EQ(FormatIsoDate(command.request.from), "2027-03-01");
-    EXPECT_EQ(FormatIsoDate(command.request.to), "2027-05-31");
-    EXPECT_EQ(command.request.year, 2028);
-    EXPECT_EQ(command.request.group, "B7");
-    EXPECT_EQ(command.request.paper, Paper::Letter);
-    EXPECT_FALSE(command.request.kinds.duty || command.request.kinds.rdo || command.request.kinds.payday
-                 || command.request.kinds.payPeriodStart);
+    ASSERT_TRUE(std::holds_alternative<WriteRequest>(command.request));
+    const WriteRequest& written = std::get<WriteRequest>(command.request);
+    EXPECT_EQ(FormatIsoDate(written.from), "2027-03-01");
+    EXPECT_EQ(FormatIsoDate(written.to), "2027-05-31");
+    EXPECT_EQ(written.year, 2028);
+    EXPECT_EQ(written.group, "B7");
+    EXPECT_EQ(written.paper, Paper::Letter);
+    EXPECT_FALSE(written.kinds.duty || written.kinds.rdo || written.kinds.payday || written.kinds.payPeriodStart);
 
     const auto records =
         Parse({u"--entries-csv"_s, u"e.csv"_s, u"--pay-periods-csv=-"_s, u"--ics"_s, u"c.ics"_s, u"--with-entries"_s});
     ASSERT_TRUE(std::holds_alternative<ExportCommand>(records)) << std::get<UsageError>(records).message.toStdString();
     EXPECT_EQ(std::get<ExportCommand>(records).entriesCsvName, QStringLiteral("e.csv"));
     EXPECT_EQ(std::get<ExportCommand>(records).payPeriodsCsvName, QStringLiteral("-"));
-    EXPECT_TRUE(std::get<ExportCommand>(records).request.withEntries);
+    ASSERT_TRUE(std::holds_alternative<WriteRequest>(std::get<ExportCommand>(records).request));
+    EXPECT_TRUE(std::get<WriteRequest>(std::get<ExportCommand>(records).request).withEntries);
     // The work periods of some days rather than a year, beside the pay periods.
     const auto work = Parse({u"--work-periods-csv"_s, u"w.csv"_s, u"--pay-periods-csv=p.csv"_s, u"--from"_s,
                              u"2027-01-01"_s, u"--to"_s, u"2027-03-31"_s});
     ASSERT_TRUE(std::holds_alternative<ExportCommand>(work)) << std::get<UsageError>(work).message.toStdString();
     EXPECT_EQ(std::get<ExportCommand>(work).workPeriodsCsvName, QStringLiteral("w.csv"));
-    EXPECT_TRUE(std::get<ExportCommand>(work).request.workPeriodsCsv);
-    EXPECT_TRUE(std::get<ExportCommand>(work).request.rangeGiven);
-    EXPECT_EQ(FormatIsoDate(std::get<ExportCommand>(work).request.to), "2027-03-31");
+    ASSERT_TRUE(std::holds_alternative<WriteRequest>(std::get<ExportCommand>(work).request));
+    const WriteRequest& workRequest = std::get<WriteRequest>(std::get<ExportCommand>(work).request);
+    EXPECT_TRUE(workRequest.files.workPeriodsCsv);
+    EXPECT_TRUE(workRequest.rangeGiven);
+    EXPECT_EQ(FormatIsoDate(workRequest.to), "2027-03-31");
     const auto import = Parse({u"--import-csv"_s, u"old.csv"_s, u"--add"_s});
     ASSERT_TRUE(std::holds_alternative<ExportCommand>(import));
     EXPECT_EQ(std::get<ExportCommand>(import).importName, QStringLiteral("old.csv"));
-    EXPECT_TRUE(std::get<ExportCommand>(import).request.addToEntries);
+    ASSERT_TRUE(std::holds_alternative<ImportRequest>(std::get<ExportCommand>(import).request));
+    EXPECT_TRUE(std::get<ImportRequest>(std::get<ExportCommand>(import).request).addToEntries);
 
 #ifndef _WIN32
     // A publish covers the quarter before today's to the end of next year unless told.
     const auto publish = Parse({u"--publish"_s, u"feeds"_s, u"--base-url=https://calendar.example.org/shifts"_s,
                                 u"--agency"_s, u"Velmora Fire"_s, u"--pay-period-start"_s, u"2027-01-03"_s});
     ASSERT_TRUE(std::holds_alternative<ExportCommand>(publish)) << std::get<UsageError>(publish).message.toStdString();
-    const ExportRequest& published = std::get<ExportCommand>(publish).request;
     EXPECT_EQ(std::get<ExportCommand>(publish).publishName, QStringLiteral("feeds"));
-    EXPECT_TRUE(published.publish);
+    ASSERT_TRUE(std::holds_alternative<PublishRequest>(std::get<ExportCommand>(publish).request));
+    const PublishRequest& published = std::get<PublishRequest>(std::get<ExportCommand>(publish).request);
     EXPECT_EQ(published.baseUrl, "https://calendar.example.org/shifts/");
     EXPECT_EQ(published.agency, "Velmora Fire");
     EXPECT_EQ(published.payPeriodStart, EncodeDate(2027, 1, 3));
@@ -227,17 +232,18 @@ TEST(ExportCommandLineTest, NextTakesItsDaysOrTwoWeeks)
         const auto parsed = Parse(c.arguments);
         ASSERT_TRUE(std::holds_alternative<ExportCommand>(parsed))
             << std::get<UsageError>(parsed).message.toStdString();
-        const ExportRequest& request = std::get<ExportCommand>(parsed).request;
-        EXPECT_TRUE(request.next);
-        EXPECT_EQ(FormatIsoDate(request.from), "2026-12-10");
-        EXPECT_EQ(FormatIsoDate(request.to), c.lastEntryDay);
+        ASSERT_TRUE(std::holds_alternative<NextRequest>(std::get<ExportCommand>(parsed).request));
+        const NextRequest& request = std::get<NextRequest>(std::get<ExportCommand>(parsed).request);
+        EXPECT_EQ(FormatIsoDate(request.today), "2026-12-10");
+        EXPECT_EQ(FormatIsoDate(request.lastDay), c.lastEntryDay);
         EXPECT_TRUE(NeedsRecords(request));
     }
 
     const auto chosen = Parse({u"--next"_s, u"--group"_s, u"a2"_s, u"--agency"_s, u"Velmora Fire"_s,
                                u"--pay-period-start"_s, u"2027-01-03"_s, u"--no-rdo"_s, u"--no-pay-periods"_s});
     ASSERT_TRUE(std::holds_alternative<ExportCommand>(chosen)) << std::get<UsageError>(chosen).message.toStdString();
-    const ExportRequest& request = std::get<ExportCommand>(chosen).request;
+    ASSERT_TRUE(std::holds_alternative<NextRequest>(std::get<ExportCommand>(chosen).request));
+    const NextRequest& request = std::get<NextRequest>(std::get<ExportCommand>(chosen).request);
     EXPECT_EQ(request.group, "A2");
     EXPECT_EQ(request.payPeriodStart, EncodeDate(2027, 1, 3));
     EXPECT_TRUE(request.kinds.duty && request.kinds.payday);

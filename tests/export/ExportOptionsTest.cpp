@@ -28,6 +28,28 @@ ExportOptions Sheet()
     return options;
 }
 
+ExportOptions Import()
+{
+    ExportOptions options;
+    options.importCsv = true;
+    return options;
+}
+
+ExportOptions Publish()
+{
+    ExportOptions options;
+    options.publish = true;
+    options.baseUrl = "https://calendar.example.org/shifts";
+    return options;
+}
+
+ExportOptions Next()
+{
+    ExportOptions options;
+    options.next = true;
+    return options;
+}
+
 ExportRequest Accepted(const ExportOptions& options, DayNumber today = Today)
 {
     const auto checked = CheckExportOptions(options, today, Publishing);
@@ -36,6 +58,17 @@ ExportRequest Accepted(const ExportOptions& options, DayNumber today = Today)
         return {};
     }
     return std::get<ExportRequest>(checked);
+}
+
+// The request of the task the options must ask for.
+template<typename Task>
+Task AcceptedAs(const ExportOptions& options, DayNumber today = Today)
+{
+    const ExportRequest request = Accepted(options, today);
+    if (const auto* task = std::get_if<Task>(&request))
+        return *task;
+    ADD_FAILURE() << "another task, of index " << request.index();
+    return {};
 }
 
 TEST(ExportOptionsTest, RangesAndYears)
@@ -65,13 +98,13 @@ TEST(ExportOptionsTest, RangesAndYears)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ExportRequest request = Accepted(c.options);
+        const WriteRequest request = AcceptedAs<WriteRequest>(c.options);
         EXPECT_EQ(FormatIsoDate(request.from), c.from);
         EXPECT_EQ(FormatIsoDate(request.to), c.to);
         EXPECT_EQ(request.year, c.year);
     }
 
-    const ExportRequest late = Accepted(Calendar(), EncodeDate(2060, 6, 1));
+    const WriteRequest late = AcceptedAs<WriteRequest>(Calendar(), EncodeDate(2060, 6, 1));
     EXPECT_EQ(FormatIsoDate(late.to), "2060-12-31");
 }
 
@@ -82,9 +115,9 @@ TEST(ExportOptionsTest, GroupPaperAndKinds)
     options.group = "b7";
     options.paper = "Letter";
     options.kinds.payday = false;
-    const ExportRequest request = Accepted(options);
-    EXPECT_TRUE(request.calendar);
-    EXPECT_TRUE(request.sheet);
+    const WriteRequest request = AcceptedAs<WriteRequest>(options);
+    EXPECT_TRUE(request.files.calendar);
+    EXPECT_TRUE(request.files.sheet);
     EXPECT_EQ(request.group, "B7");
     EXPECT_EQ(request.paper, Paper::Letter);
     EXPECT_FALSE(request.kinds.payday);
@@ -92,10 +125,10 @@ TEST(ExportOptionsTest, GroupPaperAndKinds)
 
     options.group = "rdo";
     options.paper = "a4";
-    EXPECT_EQ(Accepted(options).group, "RDO");
-    EXPECT_EQ(Accepted(options).paper, Paper::A4);
-    EXPECT_FALSE(Accepted(Calendar()).group.has_value());
-    EXPECT_FALSE(Accepted(Calendar()).paper.has_value());
+    EXPECT_EQ(AcceptedAs<WriteRequest>(options).group, "RDO");
+    EXPECT_EQ(AcceptedAs<WriteRequest>(options).paper, Paper::A4);
+    EXPECT_FALSE(AcceptedAs<WriteRequest>(Calendar()).group.has_value());
+    EXPECT_FALSE(AcceptedAs<WriteRequest>(Calendar()).paper.has_value());
 }
 
 TEST(ExportOptionsTest, ProblemsAreNamedWithWhatCausedThem)
@@ -144,6 +177,29 @@ TEST(ExportOptionsTest, ProblemsAreNamedWithWhatCausedThem)
                   o.to = "2027-01-01";
               }),
          OptionProblem::RangeWithoutCalendar, "", ""},
+        // Across tasks: the values are checked whatever the task, then the task named first
+        // says what does not go with it.
+        {"a wrong group beside an import", with(Import(), [](auto& o) { o.group = "C1"; }), OptionProblem::NotAGroup,
+         "--group", "C1"},
+        {"a wrong date beside --next", with(Next(), [](auto& o) { o.from = "2027-02-30"; }), OptionProblem::NotADate,
+         "--from", "2027-02-30"},
+        {"--add alone", with(ExportOptions{}, [](auto& o) { o.addToEntries = true; }), OptionProblem::NothingToWrite,
+         "", ""},
+        {"a base address alone", with(ExportOptions{}, [](auto& o) { o.baseUrl = "https://h/"; }),
+         OptionProblem::BaseUrlWithoutPublish, "", ""},
+        {"a base address beside an import and a file",
+         with(Import(), [](auto& o) { o.baseUrl = "https://h/", o.calendar = true; }),
+         OptionProblem::BaseUrlWithoutPublish, "", ""},
+        {"publish and import", with(Publish(), [](auto& o) { o.importCsv = true; }), OptionProblem::PublishWithOutput,
+         "", ""},
+        {"publish and add", with(Publish(), [](auto& o) { o.addToEntries = true; }), OptionProblem::AddWithoutImport,
+         "", ""},
+        {"publish with entries", with(Publish(), [](auto& o) { o.withEntries = true; }),
+         OptionProblem::EntriesWithoutCalendar, "", ""},
+        {"an import with entries", with(Import(), [](auto& o) { o.withEntries = true; }),
+         OptionProblem::EntriesWithoutCalendar, "", ""},
+        {"an import with days", with(Import(), [](auto& o) { o.from = "2027-01-01"; }),
+         OptionProblem::RangeWithoutCalendar, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,6 +229,43 @@ TEST(ExportOptionsTest, ProblemsAreNamedWithWhatCausedThem)
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->problem, OptionProblem::PublishUnavailable);
     EXPECT_EQ(refused->option, "--publish");
+}
+
+// Each task has a request of its own type. Choices a task leaves unused are checked, then
+// dropped: an import takes the year, the group and the paper and has nothing to do with them.
+TEST(ExportOptionsTest, EachTaskHasARequestOfItsOwn)
+{
+    struct Case {
+        const char* name;
+        ExportOptions options;
+        ExportRequest task;
+    };
+    const auto with = [](ExportOptions options, auto&& change) {
+        change(options);
+        return options;
+    };
+    const Case cases[] = {
+        {"the printed year", Sheet(), WriteRequest{}},
+        {"every file at once",
+         with(Calendar(),
+              [](auto& o) { o.sheet = o.entriesCsv = o.payPeriodsCsv = o.workPeriodsCsv = o.withEntries = true; }),
+         WriteRequest{}},
+        {"an import", Import(), ImportRequest{}},
+        {"an import, added", with(Import(), [](auto& o) { o.addToEntries = true; }), ImportRequest{}},
+        {"an import beside unused choices",
+         with(Import(), [](auto& o) { o.year = "2027", o.group = "a1", o.paper = "a4", o.agency = "Velmora"; }),
+         ImportRequest{}},
+        {"a publish", Publish(), PublishRequest{}},
+        {"what comes next", with(Next(), [](auto& o) { o.group = "b3", o.kinds.rdo = false; }), NextRequest{}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Accepted(c.options).index(), c.task.index());
+    }
+    const WrittenFiles files = AcceptedAs<WriteRequest>(cases[1].options).files;
+    EXPECT_TRUE(files.calendar && files.sheet && files.entriesCsv && files.payPeriodsCsv && files.workPeriodsCsv);
+    EXPECT_TRUE(AcceptedAs<ImportRequest>(cases[3].options).addToEntries);
+    EXPECT_FALSE(AcceptedAs<ImportRequest>(cases[2].options).addToEntries);
 }
 
 // An export that leaves days out without being asked says so; one asked to does not.
@@ -221,19 +314,27 @@ TEST(ExportOptionsTest, NoticesForWhatIsLeftOut)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // Only writing files and what comes next have anything to say.
+        const auto notices = [&](const auto& task) {
+            UserProfile profile;
+            profile.group = task.group.value_or(c.savedGroup);
+            return NoticesFor(task, profile);
+        };
         const ExportRequest request = Accepted(c.options);
-        UserProfile profile;
-        profile.group = request.group.value_or(c.savedGroup);
-        EXPECT_EQ(NoticesFor(request, profile), c.notices);
+        if (const auto* next = std::get_if<NextRequest>(&request))
+            EXPECT_EQ(notices(*next), c.notices);
+        else
+            EXPECT_EQ(notices(std::get<WriteRequest>(request)), c.notices);
     }
     // What comes next is found however far ahead, past the schedule's beginning.
     ExportOptions next;
     next.next = true;
     const auto early = CheckExportOptions(next, EncodeDate(2000, 1, 1), Publishing);
     ASSERT_TRUE(std::holds_alternative<ExportRequest>(early));
+    ASSERT_TRUE(std::holds_alternative<NextRequest>(std::get<ExportRequest>(early)));
     UserProfile profile;
     profile.group = "A2";
-    EXPECT_EQ(NoticesFor(std::get<ExportRequest>(early), profile), std::vector<ExportNotice>{});
+    EXPECT_EQ(NoticesFor(std::get<NextRequest>(std::get<ExportRequest>(early)), profile), std::vector<ExportNotice>{});
 }
 
 } // namespace
