@@ -22,9 +22,9 @@
 
 namespace tenvik {
 
-// The paycheck of each payday that holds a pay stub, by its whole day number: the stub and
-// what the settings expect.
-using PayStubChecks = std::map<int, records::PayPeriodPay>;
+// The paycheck of each payday that holds a pay stub, by its day: the stub and what the
+// settings expect.
+using PayStubChecks = std::map<DayNumber, records::PayPeriodPay>;
 
 // What one calendar window shows, owned by that window (TMainForm::state()). Only the
 // window's events change it; the refresh pass writes it into the widgets. A second window
