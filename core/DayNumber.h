@@ -40,6 +40,9 @@ constexpr DayNumber DayFromWhole(std::int64_t wholeDay)
 {
     return static_cast<DayNumber>(wholeDay);
 }
+// Whole days from one day to another, negative when `to` comes first: what the rules
+// that count in days (pay periods, work periods) divide and take remainders of.
+std::int64_t DaysFrom(DayNumber from, DayNumber to);
 
 // The day number the calendar helpers and the schedule rules work on: NaN becomes
 // day 0, and a day outside the years 1 to 9999 becomes the nearest end of that range.

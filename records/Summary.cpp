@@ -19,12 +19,6 @@ DayNumber LastDayOf(int year)
     return EncodeDate(year, 12, 31);
 }
 
-// Whole days from one day to another: the pay periods are counted in whole days.
-std::int64_t DaysFrom(DayNumber from, DayNumber to)
-{
-    return WholeDay(to) - WholeDay(from);
-}
-
 Hours SignedTradeHours(const Entry& trade)
 {
     return trade.direction == TradeDirection::IWorkedForThem ? trade.hours : -trade.hours;

@@ -15,12 +15,6 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
 }
 
-// Whole days from one day to another: the work periods are counted in whole days.
-std::int64_t DaysFrom(DayNumber from, DayNumber to)
-{
-    return WholeDay(to) - WholeDay(from);
-}
-
 // One and a half times, to the nearest hundredth, halves up.
 Hours TimeAndAHalf(Hours hours)
 {
