@@ -30,8 +30,8 @@ std::vector<records::WorkPeriodTotals> WorkPeriodsFor(const WriteRequest& reques
                                                       const UserProfile& profile, records::Hours shiftLength,
                                                       const records::WorkPeriodRule& rule)
 {
-    const auto first = static_cast<int>(WholeDay(request.rangeGiven ? request.from : EncodeDate(request.year, 1, 1)));
-    const auto last = static_cast<int>(WholeDay(request.rangeGiven ? request.to : EncodeDate(request.year, 12, 31)));
+    const DayNumber first = request.rangeGiven ? request.from : EncodeDate(request.year, 1, 1);
+    const DayNumber last = request.rangeGiven ? request.to : EncodeDate(request.year, 12, 31);
     return WorkPeriodsOverlapping(entries, profile, shiftLength, rule, first, last);
 }
 

@@ -27,9 +27,9 @@ using namespace tenvik::records;
 
 constexpr int EntryCount = 5000;
 
-int DayOf(int year, int month, int day)
+DayNumber DayOf(int year, int month, int day)
 {
-    return static_cast<int>(WholeDay(EncodeDate(year, month, day)));
+    return EncodeDate(year, month, day);
 }
 
 class BenchRecords {
@@ -40,14 +40,14 @@ public:
         m_folder = fs::temp_directory_path() / ("tenvik-records-bench-" + std::to_string(random()));
         fs::create_directories(m_folder);
         m_opened = OpenRecords(m_folder / RecordsFileName, Moment{{2026, 12, 11}, 3, 0, 0});
-        const int first = DayOf(2006, 1, 1);
-        const int days = DayOf(2025, 12, 31) - first + 1;
+        const DayNumber first = DayOf(2006, 1, 1);
+        const auto days = static_cast<unsigned>(DayOf(2025, 12, 31) - first + 1);
         const char* colleagues[] = {"Anna Berg", "Bob O'Neil", "Chloé Martin", "Dieter Groß", "Eve", "Farid"};
         std::vector<Entry> entries;
         for (int i = 0; i < EntryCount; ++i) {
             Entry entry;
             entry.id = i + 1;
-            entry.day = first + static_cast<int>(random() % static_cast<unsigned>(days));
+            entry.day = first + random() % days;
             entry.kind = static_cast<EntryKind>(random() % 4);
             entry.hours = Hours::Whole(entry.kind == EntryKind::Note ? 0 : 4 + static_cast<int>(random() % 21));
             if (entry.kind == EntryKind::Trade) {
@@ -82,7 +82,7 @@ BenchRecords& Records()
 }
 
 // A different month each time, so no one month's pages are favoured.
-int MonthStart(std::int64_t iteration)
+DayNumber MonthStart(std::int64_t iteration)
 {
     return DayOf(2006 + static_cast<int>(iteration / 12 % 20), 1 + static_cast<int>(iteration % 12), 1);
 }
@@ -93,7 +93,7 @@ void BM_ReadMonthEntries(benchmark::State& state)
     std::int64_t i = 0;
     std::size_t rows = 0;
     for (auto _ : state) {
-        const int first = MonthStart(i++);
+        const DayNumber first = MonthStart(i++);
         const auto entries = store.EntriesBetween(first, first + 30);
         rows += entries.size();
         benchmark::DoNotOptimize(entries.data());
@@ -108,9 +108,9 @@ void BM_ReadMonthEntries_BaselineBareQuery(benchmark::State& state)
     EntryStore& store = Records().Store();
     std::int64_t i = 0;
     for (auto _ : state) {
-        const int first = MonthStart(i++);
+        const DayNumber first = MonthStart(i++);
         Statement select(store.connection(), "SELECT day FROM entries WHERE day BETWEEN ?1 AND ?2");
-        select.Bind(1, first).Bind(2, first + 30);
+        select.BindDay(1, first).BindDay(2, first + 30);
         std::int64_t sum = 0;
         while (select.Step())
             sum += select.Int64(0);

@@ -67,6 +67,11 @@ std::int64_t WholeDay(DayNumber d)
     return static_cast<std::int64_t>(d);
 }
 
+std::int64_t DaysFrom(DayNumber from, DayNumber to)
+{
+    return WholeDay(to) - WholeDay(from);
+}
+
 DayNumber EncodableDay(DayNumber d)
 {
     // A day truncates towards zero, so the whole open interval around each end still

@@ -34,6 +34,15 @@ struct CivilDate {
 
 // Truncation towards zero. NaN gives 0; values beyond the 64-bit range saturate.
 std::int64_t WholeDay(DayNumber d);
+// The day number of a whole day, as WholeDay gives it and as files store it: exact for
+// every day a day number can name.
+constexpr DayNumber DayFromWhole(std::int64_t wholeDay)
+{
+    return static_cast<DayNumber>(wholeDay);
+}
+// Whole days from one day to another, negative when `to` comes first: what the rules
+// that count in days (pay periods, work periods) divide and take remainders of.
+std::int64_t DaysFrom(DayNumber from, DayNumber to);
 
 // The day number the calendar helpers and the schedule rules work on: NaN becomes
 // day 0, and a day outside the years 1 to 9999 becomes the nearest end of that range.

@@ -57,12 +57,12 @@ LocalMoment LocalMoment::FromMinutes(std::int64_t minutes)
         minute += MinutesPerDay;
         --day;
     }
-    return {static_cast<int>(day), static_cast<int>(minute)};
+    return {DayFromWhole(day), static_cast<int>(minute)};
 }
 
 LocalMoment MomentOf(const ClockReading& reading)
 {
-    return {static_cast<int>(WholeDay(EncodeDate(reading.date))), reading.hour * 60 + reading.minute};
+    return {EncodeDate(reading.date), reading.hour * 60 + reading.minute};
 }
 
 std::int64_t UtcMinuteOf(LocalMoment local, const ZoneRules& zone)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/DayNumber.h"
 
 #include <chrono>
 #include <compare>
@@ -34,16 +35,16 @@ std::string FormatTimeOfDay(TimeOfDay time);
 // A moment of the local wall clock: a whole day number and the minute of that day. Two
 // moments compare as the wall clock reads them, whatever the zone did in between.
 struct LocalMoment {
-    int day = 0;    // a whole day number
-    int minute = 0; // 0 to MinutesPerDay - 1
+    DayNumber day = 0; // a whole day number
+    int minute = 0;    // 0 to MinutesPerDay - 1
 
     // Minutes since day 0's midnight; the order of moments.
-    constexpr std::int64_t Minutes() const { return std::int64_t{day} * MinutesPerDay + minute; }
+    std::int64_t Minutes() const { return WholeDay(day) * MinutesPerDay + minute; }
     static LocalMoment FromMinutes(std::int64_t minutes);
     friend constexpr auto operator<=>(const LocalMoment&, const LocalMoment&) = default;
 };
 
-constexpr LocalMoment MomentOn(int day, TimeOfDay time)
+constexpr LocalMoment MomentOn(DayNumber day, TimeOfDay time)
 {
     return {day, time.Minutes()};
 }

@@ -14,7 +14,7 @@ records::WorkPeriodRule WorkPeriodRuleOf(const WorkPaySettings& settings, const 
     records::WorkPeriodRule rule;
     const WorkPeriodCycle cycle = settings.Cycle(profile.payPeriodStart);
     rule.days = cycle.days;
-    rule.anchor = static_cast<int>(WholeDay(cycle.anchor));
+    rule.anchor = cycle.anchor;
     if (settings.thresholdHundredths)
         rule.threshold = records::Hours{static_cast<int>(*settings.thresholdHundredths)};
     return rule;
@@ -32,9 +32,10 @@ records::PayRates PayRatesOf(const WorkPaySettings& settings)
 
 std::vector<records::WorkPeriodTotals> WorkPeriodsOverlapping(std::span<const Entry> entries,
                                                               const UserProfile& profile, records::Hours shiftLength,
-                                                              const records::WorkPeriodRule& rule, int first, int last)
+                                                              const records::WorkPeriodRule& rule, DayNumber first,
+                                                              DayNumber last)
 {
-    int bankFrom = first;
+    DayNumber bankFrom = first;
     for (const Entry& entry : entries)
         bankFrom = std::min(bankFrom, entry.day);
     std::vector<records::WorkPeriodTotals> periods =
@@ -67,8 +68,9 @@ std::vector<records::PayPeriodPay> PayFor(std::span<const records::PayPeriodTota
     return pay;
 }
 
-std::optional<records::PayPeriodPay> PayOnPayday(int payday, std::span<const Entry> entries, const UserProfile& profile,
-                                                 records::Hours shiftLength, const WorkPaySettings& settings)
+std::optional<records::PayPeriodPay> PayOnPayday(DayNumber payday, std::span<const Entry> entries,
+                                                 const UserProfile& profile, records::Hours shiftLength,
+                                                 const WorkPaySettings& settings)
 {
     const auto period = records::PayPeriodPaidOn(payday, entries, profile, shiftLength);
     if (!period)

@@ -26,7 +26,8 @@ records::PayRates PayRatesOf(const WorkPaySettings& settings);
 // days are asked for.
 std::vector<records::WorkPeriodTotals> WorkPeriodsOverlapping(std::span<const records::Entry> entries,
                                                               const UserProfile& profile, records::Hours shiftLength,
-                                                              const records::WorkPeriodRule& rule, int first, int last);
+                                                              const records::WorkPeriodRule& rule, DayNumber first,
+                                                              DayNumber last);
 
 // The money each pay period's paycheck should hold by the settings: the overtime paid on
 // its payday and the expected gross, where the settings give the rates, beside the pay
@@ -42,7 +43,7 @@ inline constexpr int PayLookBack = PayPeriodLength + records::MaxWorkPeriodDays;
 
 // The paycheck of a payday as PayFor figures it for the pay period it pays; nothing on a
 // day that is no payday or that pays no period. entries must reach PayLookBack days back.
-std::optional<records::PayPeriodPay> PayOnPayday(int payday, std::span<const records::Entry> entries,
+std::optional<records::PayPeriodPay> PayOnPayday(DayNumber payday, std::span<const records::Entry> entries,
                                                  const UserProfile& profile, records::Hours shiftLength,
                                                  const WorkPaySettings& settings);
 

@@ -222,7 +222,7 @@ std::string WorkPeriodsToCsv(std::span<const WorkPeriodTotals> periods)
             std::to_string(++number),
             FormatIsoDay(period.first),
             FormatIsoDay(period.last),
-            std::to_string(period.last - period.first + 1),
+            std::to_string(DaysFrom(period.first, period.last) + 1),
             FormatHours(period.threshold),
             FormatHours(period.scheduled),
             FormatHours(period.leave),

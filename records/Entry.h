@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DayNumber.h"
 #include "core/Decimal.h"
 #include "records/Hours.h"
 
@@ -34,7 +35,7 @@ inline constexpr Hours DefaultShiftLength = Hours::Whole(24);
 
 struct Entry {
     std::int64_t id = 0; // 0 until stored
-    int day = 0;         // a whole day number
+    DayNumber day = 0;   // a whole day
     EntryKind kind = EntryKind::Note;
     TradeDirection direction = TradeDirection::IWorkedForThem; // trades
     LeaveKind leave = LeaveKind::Vacation;                     // leave

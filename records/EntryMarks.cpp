@@ -2,7 +2,7 @@
 
 namespace tenvik::records {
 
-EntryMarks EntryMarksOf(int day, std::span<const Entry> entries)
+EntryMarks EntryMarksOf(DayNumber day, std::span<const Entry> entries)
 {
     EntryMarks marks;
     for (const Entry& entry : entries) {

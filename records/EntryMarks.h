@@ -20,6 +20,6 @@ struct EntryMarks {
 };
 
 // The marks of day from entries of any days (those of other days are passed over).
-EntryMarks EntryMarksOf(int day, std::span<const Entry> entries);
+EntryMarks EntryMarksOf(DayNumber day, std::span<const Entry> entries);
 
 } // namespace tenvik::records

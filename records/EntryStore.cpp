@@ -18,7 +18,7 @@ Entry ReadEntry(const Statement& row)
 {
     Entry entry;
     entry.id = row.Int64(0);
-    entry.day = row.Int(1);
+    entry.day = row.Day(1);
     // The table's CHECK keeps the kind one of the five; an unknown detail or pay (a
     // file edited by hand) leaves the default.
     entry.kind = KindFromKeyword(row.Text(2)).value_or(EntryKind::Note);
@@ -47,7 +47,7 @@ std::vector<Entry> ReadAll(Statement& statement)
 void BindColumns(Statement& statement, const Entry& given)
 {
     const Entry entry = Normalised(given);
-    statement.Bind(1, entry.day)
+    statement.BindDay(1, entry.day)
         .Bind(2, KindKeyword(entry.kind))
         .Bind(3, DetailKeyword(entry))
         .Bind(4, entry.kind == EntryKind::Extra ? PayKeyword(entry.pay) : std::string_view{})
@@ -88,7 +88,7 @@ std::optional<EntryProblem> EntryStore::CheckOnePayStub(const Entry& entry)
     if (entry.kind != EntryKind::PayStub)
         return std::nullopt;
     Statement other(m_connection, "SELECT 1 FROM entries WHERE day = ?1 AND kind = 'pay-stub' AND id <> ?2");
-    other.Bind(1, entry.day).Bind(2, entry.id);
+    other.BindDay(1, entry.day).Bind(2, entry.id);
     if (other.Step())
         return EntryProblem{EntryProblemKind::SecondPayStub, "date"};
     return std::nullopt;
@@ -145,7 +145,7 @@ std::optional<EntryProblem> EntryStore::Update(const Entry& given)
                      "UPDATE entries SET pays_back = NULL WHERE pays_back = ?1 "
                      "AND (?2 <> 'trade' OR colleague <> ?3 OR detail = ?4 OR day < ?5)");
     unlink.Bind(1, entry.id).Bind(2, KindKeyword(entry.kind)).Bind(3, entry.colleague).Bind(4, DetailKeyword(entry));
-    unlink.Bind(5, entry.day).Run();
+    unlink.BindDay(5, entry.day).Run();
     transaction.Commit();
     return std::nullopt;
 }
@@ -170,10 +170,10 @@ std::optional<Entry> EntryStore::Find(std::int64_t id)
     return ReadEntry(select);
 }
 
-std::vector<Entry> EntryStore::EntriesBetween(int first, int last)
+std::vector<Entry> EntryStore::EntriesBetween(DayNumber first, DayNumber last)
 {
     Statement select(m_connection, std::string(SelectColumns) + "WHERE day BETWEEN ?1 AND ?2 ORDER BY day, id");
-    select.Bind(1, first).Bind(2, last);
+    select.BindDay(1, first).BindDay(2, last);
     return ReadAll(select);
 }
 
@@ -256,7 +256,7 @@ std::optional<EntryStore::ImportProblem> EntryStore::Import(const std::vector<En
     const std::vector<Entry> held = AllEntries();
     if (!held.empty() && mode == ImportMode::IntoEmpty)
         return ImportProblem{0, {}, ImportProblem::Kind::NotEmpty, held.size()};
-    std::multimap<int, Entry> heldByDay;
+    std::multimap<DayNumber, Entry> heldByDay;
     for (const Entry& entry : held)
         heldByDay.emplace(entry.day, SameRecordAs(entry));
     for (std::size_t i = 0; i < entries.size(); ++i) {

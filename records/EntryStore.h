@@ -42,7 +42,7 @@ public:
     std::optional<Entry> Find(std::int64_t id);
     // The entries of the days first to last, both included, by day and then in the order
     // they were added.
-    std::vector<Entry> EntriesBetween(int first, int last);
+    std::vector<Entry> EntriesBetween(DayNumber first, DayNumber last);
     std::vector<Entry> AllEntries();
     // Every trade, by day: all the trade balances need, a quarter of a busy file.
     std::vector<Entry> AllTrades();

@@ -4,15 +4,12 @@
 
 namespace tenvik::records {
 
-std::optional<int> ParseIsoDay(std::string_view text)
+std::optional<DayNumber> ParseIsoDay(std::string_view text)
 {
-    const auto day = ParseIsoDate(text);
-    if (!day)
-        return std::nullopt;
-    return static_cast<int>(WholeDay(*day));
+    return ParseIsoDate(text);
 }
 
-std::string FormatIsoDay(int day)
+std::string FormatIsoDay(DayNumber day)
 {
     return FormatIsoDate(day);
 }

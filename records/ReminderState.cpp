@@ -46,7 +46,7 @@ std::optional<LocalMoment> ParseReminderState(std::string_view text)
         const std::optional<TimeOfDay> time = ParseTimeOfDay(value.substr(space + 1));
         if (!day || !time)
             return std::nullopt;
-        return MomentOn(static_cast<int>(*day), *time);
+        return MomentOn(*day, *time);
     }
     return std::nullopt;
 }

@@ -12,8 +12,8 @@ namespace tenvik::records {
 namespace {
 
 // The calendar's days: no reminder is about a day the calendar cannot show.
-constexpr int FirstDay = static_cast<int>(MinViewDate);
-constexpr int LastDay = static_cast<int>(MaxViewDate);
+constexpr DayNumber FirstDay = MinViewDate;
+constexpr DayNumber LastDay = MaxViewDate;
 
 // Every reminder about a day falls due from two days before it (a shift 48 hours ahead
 // of a midnight start) to the end of the day itself.
@@ -24,7 +24,7 @@ bool FallsBefore(const Reminder& a, const Reminder& b)
     return std::tie(a.due, a.kind, a.day, a.entry) < std::tie(b.due, b.kind, b.day, b.entry);
 }
 
-bool OnDuty(int day, const UserProfile& profile)
+bool OnDuty(DayNumber day, const UserProfile& profile)
 {
     const auto platoon = profile.Platoon();
     return platoon && ShiftCodeFor(day, profile.group) == static_cast<ShiftCode>(*platoon);
@@ -49,16 +49,16 @@ DaySpan ReminderRules::ReminderDays(LocalMoment after, LocalMoment upTo)
     return {after.day, upTo.day + EarliestLead};
 }
 
-std::span<const Entry> ReminderRules::EntriesOn(int day) const
+std::span<const Entry> ReminderRules::EntriesOn(DayNumber day) const
 {
     const auto first = std::lower_bound(m_entries.begin(), m_entries.end(), day,
-                                        [](const Entry& entry, int d) { return entry.day < d; });
+                                        [](const Entry& entry, DayNumber d) { return entry.day < d; });
     const auto last =
-        std::upper_bound(first, m_entries.end(), day, [](int d, const Entry& entry) { return d < entry.day; });
+        std::upper_bound(first, m_entries.end(), day, [](DayNumber d, const Entry& entry) { return d < entry.day; });
     return {first, last};
 }
 
-LocalMoment ReminderRules::ShiftReminderDue(int day) const
+LocalMoment ReminderRules::ShiftReminderDue(DayNumber day) const
 {
     if (m_options.shifts == ShiftReminderMode::Hours) {
         // Hours of the wall clock: on the night the clocks change, the real wait is an hour
@@ -69,7 +69,7 @@ LocalMoment ReminderRules::ShiftReminderDue(int day) const
     return MomentOn(day - 1, m_options.shiftReminderTime);
 }
 
-void ReminderRules::AddRemindersAbout(int day, std::vector<Reminder>& out) const
+void ReminderRules::AddRemindersAbout(DayNumber day, std::vector<Reminder>& out) const
 {
     if (day < FirstDay || day > LastDay)
         return;
@@ -103,7 +103,7 @@ std::vector<Reminder> ReminderRules::DueIn(LocalMoment after, LocalMoment upTo) 
     if (!(after < upTo) || !m_options.Any())
         return due;
     const DaySpan days = ReminderDays(after, upTo);
-    for (int day = std::max(days.first, FirstDay); day <= std::min(days.last, LastDay); ++day)
+    for (DayNumber day = std::max(days.first, FirstDay); day <= std::min(days.last, LastDay); day += 1)
         AddRemindersAbout(day, due);
     std::erase_if(due, [&](const Reminder& reminder) { return reminder.due <= after || upTo < reminder.due; });
     std::sort(due.begin(), due.end(), FallsBefore);
@@ -116,7 +116,7 @@ std::optional<LocalMoment> ReminderRules::NextDue(LocalMoment after) const
         return std::nullopt;
     std::optional<LocalMoment> next;
     std::vector<Reminder> about;
-    for (int day = std::max(after.day, FirstDay); day <= LastDay; ++day) {
+    for (DayNumber day = std::max(after.day, FirstDay); day <= LastDay; day += 1) {
         // No later day has a reminder due before the one found.
         if (next && next->day < day - EarliestLead)
             break;
@@ -151,7 +151,7 @@ std::vector<Reminder> ReminderRules::MissedSince(LocalMoment lastRun, LocalMomen
         return missed;
     // Only today's days and the next two can still matter, and only their reminders can
     // have fallen due by now, however long the program was away.
-    for (int day = now.day; day <= now.day + EarliestLead; ++day)
+    for (DayNumber day = now.day; day <= now.day + EarliestLead; day += 1)
         AddRemindersAbout(day, missed);
     std::erase_if(missed, [&](const Reminder& reminder) {
         return reminder.due <= lastRun || now < reminder.due || !StillRelevant(reminder, now);

@@ -21,7 +21,7 @@ enum class ReminderKind { Shift, Trade, Leave, Payday, PayPeriod, Note };
 
 struct Reminder {
     ReminderKind kind = ReminderKind::Shift;
-    int day = 0;            // the day it is about
+    DayNumber day = 0;      // the day it is about
     LocalMoment due;        // when it is due on the local wall clock
     std::int64_t entry = 0; // the trade, leave or note it is about; 0 for the others
 
@@ -37,8 +37,8 @@ inline constexpr std::size_t MaxMissedReminders = 5;
 
 // The first and last day whose entries can give a reminder due within a span of time.
 struct DaySpan {
-    int first = 0;
-    int last = 0;
+    DayNumber first = 0;
+    DayNumber last = 0;
 };
 
 class ReminderRules {
@@ -67,9 +67,9 @@ public:
     std::vector<Reminder> MissedSince(LocalMoment lastRun, LocalMoment now) const;
 
 private:
-    void AddRemindersAbout(int day, std::vector<Reminder>& out) const;
-    std::span<const Entry> EntriesOn(int day) const;
-    LocalMoment ShiftReminderDue(int day) const;
+    void AddRemindersAbout(DayNumber day, std::vector<Reminder>& out) const;
+    std::span<const Entry> EntriesOn(DayNumber day) const;
+    LocalMoment ShiftReminderDue(DayNumber day) const;
     bool StillRelevant(const Reminder& reminder, LocalMoment now) const;
 
     UserProfile m_profile;

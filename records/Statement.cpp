@@ -33,6 +33,11 @@ Statement& Statement::Bind(int index, std::int64_t value)
     return *this;
 }
 
+Statement& Statement::BindDay(int index, DayNumber day)
+{
+    return Bind(index, WholeDay(day));
+}
+
 Statement& Statement::Bind(int index, std::string_view text)
 {
     // An empty view may carry no pointer, which SQLite would bind as NULL, not as ''.
@@ -75,6 +80,11 @@ void Statement::Reset()
 std::int64_t Statement::Int64(int column) const
 {
     return sqlite3_column_int64(m_statement, column);
+}
+
+DayNumber Statement::Day(int column) const
+{
+    return DayFromWhole(Int64(column));
 }
 
 std::string Statement::Text(int column) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DayNumber.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +27,8 @@ public:
     // The text is copied, so the caller's string may go before the statement runs.
     Statement& Bind(int index, std::string_view text);
     Statement& BindNull(int index);
+    // A day is stored as its whole day number, an INTEGER column.
+    Statement& BindDay(int index, DayNumber day);
     Statement& Bind(int index, std::optional<std::int64_t> value)
     {
         return value ? Bind(index, *value) : BindNull(index);
@@ -40,6 +44,7 @@ public:
 
     std::int64_t Int64(int column) const;
     int Int(int column) const { return static_cast<int>(Int64(column)); }
+    DayNumber Day(int column) const;
     std::string Text(int column) const;
     bool IsNull(int column) const;
 

@@ -9,14 +9,14 @@
 namespace tenvik::records {
 namespace {
 
-int FirstDayOf(int year)
+DayNumber FirstDayOf(int year)
 {
-    return static_cast<int>(WholeDay(EncodeDate(year, 1, 1)));
+    return EncodeDate(year, 1, 1);
 }
 
-int LastDayOf(int year)
+DayNumber LastDayOf(int year)
 {
-    return static_cast<int>(WholeDay(EncodeDate(year, 12, 31)));
+    return EncodeDate(year, 12, 31);
 }
 
 Hours SignedTradeHours(const Entry& trade)
@@ -25,16 +25,16 @@ Hours SignedTradeHours(const Entry& trade)
 }
 
 // The number of pay periods that begin on the days first to last.
-int PayPeriodStartsBetween(int first, int last, int payPeriodStart)
+int PayPeriodStartsBetween(DayNumber first, DayNumber last, DayNumber payPeriodStart)
 {
     first = std::max(first, payPeriodStart);
     if (last < first)
         return 0;
     // Starts fall on payPeriodStart + 14k; count the k with first <= start <= last.
-    const auto startsUpTo = [&](int day) {
-        return day < payPeriodStart ? 0 : (day - payPeriodStart) / PayPeriodLength + 1;
+    const auto startsUpTo = [&](DayNumber day) -> std::int64_t {
+        return day < payPeriodStart ? 0 : DaysFrom(payPeriodStart, day) / PayPeriodLength + 1;
     };
-    return startsUpTo(last) - startsUpTo(first - 1);
+    return static_cast<int>(startsUpTo(last) - startsUpTo(first - 1));
 }
 
 } // namespace
@@ -69,8 +69,8 @@ std::vector<ColleagueBalance> TradeBalances(std::span<const Entry> entries)
 LeaveByKind LeaveTakenIn(std::span<const Entry> entries, int year)
 {
     LeaveByKind taken{};
-    const int first = FirstDayOf(year);
-    const int last = LastDayOf(year);
+    const DayNumber first = FirstDayOf(year);
+    const DayNumber last = LastDayOf(year);
     for (const Entry& entry : entries) {
         if (entry.kind == EntryKind::Leave && entry.day >= first && entry.day <= last)
             taken[static_cast<std::size_t>(entry.leave)] += entry.hours;
@@ -79,12 +79,12 @@ LeaveByKind LeaveTakenIn(std::span<const Entry> entries, int year)
 }
 
 LeaveBalance LeaveBalanceOf(std::span<const Entry> entries, LeaveKind kind, const LeaveAccount& account, int year,
-                            int today, const UserProfile& profile)
+                            DayNumber today, const UserProfile& profile)
 {
-    const int first = FirstDayOf(year);
-    const int last = LastDayOf(year);
-    const int payPeriodStart = static_cast<int>(WholeDay(profile.payPeriodStart));
-    const auto balanceOn = [&](int day) {
+    const DayNumber first = FirstDayOf(year);
+    const DayNumber last = LastDayOf(year);
+    const DayNumber payPeriodStart = profile.payPeriodStart;
+    const auto balanceOn = [&](DayNumber day) {
         Hours balance = account.startingBalance;
         if (day < first)
             return balance;
@@ -109,14 +109,14 @@ std::vector<PayPeriodTotals> PayPeriodsOfYear(std::span<const Entry> entries, co
     return PayPeriodsBetween(entries, profile, shiftLength, FirstDayOf(year), LastDayOf(year));
 }
 
-std::optional<PayPeriodTotals> PayPeriodPaidOn(int payday, std::span<const Entry> entries, const UserProfile& profile,
-                                               Hours shiftLength)
+std::optional<PayPeriodTotals> PayPeriodPaidOn(DayNumber payday, std::span<const Entry> entries,
+                                               const UserProfile& profile, Hours shiftLength)
 {
     if (!IsPayday(payday))
         return std::nullopt;
     // Paydays and pay periods both come every 14 days: the period paid is the one whose
     // last day is among the 14 days up to the payday.
-    const int lastDayFrom = payday - PayPeriodLength + 1;
+    const DayNumber lastDayFrom = payday - PayPeriodLength + 1;
     for (PayPeriodTotals& period : PayPeriodsBetween(entries, profile, shiftLength, lastDayFrom, payday)) {
         if (period.last >= lastDayFrom && period.last <= payday)
             return period;
@@ -125,14 +125,14 @@ std::optional<PayPeriodTotals> PayPeriodPaidOn(int payday, std::span<const Entry
 }
 
 std::vector<PayPeriodTotals> PayPeriodsBetween(std::span<const Entry> entries, const UserProfile& profile,
-                                               Hours shiftLength, int first, int last)
+                                               Hours shiftLength, DayNumber first, DayNumber last)
 {
-    const int payPeriodStart = static_cast<int>(WholeDay(profile.payPeriodStart));
+    const DayNumber payPeriodStart = profile.payPeriodStart;
     if (last < payPeriodStart || last < first)
         return {};
     // The period that holds the first day (or the very first period), then on.
-    const int from = std::max(first, payPeriodStart);
-    int periodFirst = from - (from - payPeriodStart) % PayPeriodLength;
+    const DayNumber from = std::max(first, payPeriodStart);
+    DayNumber periodFirst = from - DayFromWhole(DaysFrom(payPeriodStart, from) % PayPeriodLength);
 
     std::vector<PayPeriodTotals> periods;
     for (; periodFirst <= last; periodFirst += PayPeriodLength) {
@@ -141,17 +141,17 @@ std::vector<PayPeriodTotals> PayPeriodsBetween(std::span<const Entry> entries, c
         period.last = periodFirst + PayPeriodLength - 1;
         period.number = PayPeriodNumber(periodFirst, profile.payPeriodStart);
         // The duty days as the grid paints them: the user's platoon, not on an own RDO.
-        for (int day = period.first; day <= period.last; ++day) {
+        for (DayNumber day = period.first; day <= period.last; day += 1) {
             if (MarksFor(day, profile).onDuty)
                 period.scheduled += shiftLength;
         }
         periods.push_back(period);
     }
-    const int spanFirst = periods.front().first;
+    const DayNumber spanFirst = periods.front().first;
     for (const Entry& entry : entries) {
         if (entry.day < spanFirst || entry.day > periods.back().last)
             continue;
-        PayPeriodTotals& period = periods[static_cast<std::size_t>((entry.day - spanFirst) / PayPeriodLength)];
+        PayPeriodTotals& period = periods[static_cast<std::size_t>(DaysFrom(spanFirst, entry.day) / PayPeriodLength)];
         switch (entry.kind) {
         case EntryKind::Trade:
             (entry.direction == TradeDirection::IWorkedForThem ? period.tradesIn : period.tradesOut) += entry.hours;

@@ -41,12 +41,12 @@ struct LeaveBalance {
 // up to the day. Compensatory time also gains the extra hours banked. A today before
 // the year gives its starting balance, after the year its end.
 LeaveBalance LeaveBalanceOf(std::span<const Entry> entries, LeaveKind kind, const LeaveAccount& account, int year,
-                            int today, const UserProfile& profile);
+                            DayNumber today, const UserProfile& profile);
 
 struct PayPeriodTotals {
-    int number = 0; // 1 … 26, as the calendar labels it
-    int first = 0;  // its first and last day
-    int last = 0;
+    int number = 0;      // 1 … 26, as the calendar labels it
+    DayNumber first = 0; // its first and last day
+    DayNumber last = 0;
     Hours scheduled; // the user's duty days by the rotation, own RDOs excluded, × the shift length
     Hours tradesIn;  // shifts worked for colleagues
     Hours tradesOut; // shifts colleagues worked for the user
@@ -66,10 +66,10 @@ std::vector<PayPeriodTotals> PayPeriodsOfYear(std::span<const Entry> entries, co
 // Every pay period that has a day from first to last, whole, in order; none before the
 // profile's pay-period start.
 std::vector<PayPeriodTotals> PayPeriodsBetween(std::span<const Entry> entries, const UserProfile& profile,
-                                               Hours shiftLength, int first, int last);
+                                               Hours shiftLength, DayNumber first, DayNumber last);
 // The pay period a payday pays: the one whose last day is the payday or one of the 13
 // days before it. Nothing on another day, or before the pay-period start.
-std::optional<PayPeriodTotals> PayPeriodPaidOn(int payday, std::span<const Entry> entries, const UserProfile& profile,
-                                               Hours shiftLength);
+std::optional<PayPeriodTotals> PayPeriodPaidOn(DayNumber payday, std::span<const Entry> entries,
+                                               const UserProfile& profile, Hours shiftLength);
 
 } // namespace tenvik::records

@@ -10,7 +10,7 @@ namespace tenvik::records {
 namespace {
 
 // Floor division: work periods run back from the anchor as well as forward.
-int FloorDiv(int a, int b)
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
 {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
 }
@@ -29,38 +29,38 @@ Hours FederalThreshold(int days)
     return Hours::Whole((FederalHoursPer28Days * days + MaxWorkPeriodDays / 2) / MaxWorkPeriodDays);
 }
 
-int WorkPeriodFirstDay(const WorkPeriodRule& rule, int day)
+DayNumber WorkPeriodFirstDay(const WorkPeriodRule& rule, DayNumber day)
 {
-    return rule.anchor + FloorDiv(day - rule.anchor, rule.days) * rule.days;
+    return rule.anchor + DayFromWhole(FloorDiv(DaysFrom(rule.anchor, day), rule.days) * rule.days);
 }
 
 std::vector<WorkPeriodTotals> WorkPeriodsBetween(std::span<const Entry> entries, const UserProfile& profile,
-                                                 Hours shiftLength, const WorkPeriodRule& rule, int first, int last,
-                                                 Hours openingBank)
+                                                 Hours shiftLength, const WorkPeriodRule& rule, DayNumber first,
+                                                 DayNumber last, Hours openingBank)
 {
     std::vector<WorkPeriodTotals> periods;
     if (rule.days < MinWorkPeriodDays || rule.days > MaxWorkPeriodDays || last < first)
         return periods;
-    for (int periodFirst = WorkPeriodFirstDay(rule, first); periodFirst <= last; periodFirst += rule.days) {
+    for (DayNumber periodFirst = WorkPeriodFirstDay(rule, first); periodFirst <= last; periodFirst += rule.days) {
         WorkPeriodTotals period;
         period.first = periodFirst;
         period.last = periodFirst + rule.days - 1;
         period.threshold = rule.ThresholdHours();
         // The duty days as the grid paints them: the user's platoon, not on an own RDO,
         // nothing before the schedule begins.
-        for (int day = period.first; day <= period.last; ++day) {
+        for (DayNumber day = period.first; day <= period.last; day += 1) {
             if (MarksFor(day, profile).onDuty)
                 period.scheduled += shiftLength;
         }
         periods.push_back(period);
     }
 
-    const int spanFirst = periods.front().first;
+    const DayNumber spanFirst = periods.front().first;
     std::vector<Hours> bankedIn(periods.size());
     for (const Entry& entry : entries) {
         if (entry.day < spanFirst || entry.day > periods.back().last)
             continue;
-        const auto index = static_cast<std::size_t>((entry.day - spanFirst) / rule.days);
+        const auto index = static_cast<std::size_t>(DaysFrom(spanFirst, entry.day) / rule.days);
         WorkPeriodTotals& period = periods[index];
         switch (entry.kind) {
         case EntryKind::Leave:
@@ -102,7 +102,7 @@ std::vector<PayPeriodPay> PayOfPayPeriods(std::span<const PayPeriodTotals> payPe
     for (const PayPeriodTotals& period : payPeriods) {
         PayPeriodPay figures;
         if (rates.hourlyRate) {
-            const int payday = OvertimePayday(period.last);
+            const DayNumber payday = OvertimePayday(period.last);
             Money overtime;
             for (const WorkPeriodTotals& work : workPeriods) {
                 // Rounded per work period, as each is its own line on a pay stub.
@@ -137,7 +137,7 @@ bool PayPeriodPay::Differs() const
     return difference && (difference->cents > 1 || difference->cents < -1);
 }
 
-const Entry* PayStubOn(int day, std::span<const Entry> entries)
+const Entry* PayStubOn(DayNumber day, std::span<const Entry> entries)
 {
     const auto stub = std::find_if(entries.begin(), entries.end(), [day](const Entry& entry) {
         return entry.day == day && entry.kind == EntryKind::PayStub;
@@ -145,11 +145,11 @@ const Entry* PayStubOn(int day, std::span<const Entry> entries)
     return stub == entries.end() ? nullptr : &*stub;
 }
 
-int OvertimePayday(int periodLast)
+DayNumber OvertimePayday(DayNumber periodLast)
 {
-    int day = periodLast;
+    DayNumber day = periodLast;
     while (!IsPayday(day))
-        ++day;
+        day += 1;
     return day;
 }
 

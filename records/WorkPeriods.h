@@ -27,14 +27,14 @@ Hours FederalThreshold(int days);
 
 struct WorkPeriodRule {
     int days = 0;                   // 7 … 28
-    int anchor = 0;                 // the first day of any one work period
+    DayNumber anchor = 0;           // the first day of any one work period
     std::optional<Hours> threshold; // a contract's own; the federal figure when absent
     Hours ThresholdHours() const { return threshold ? *threshold : FederalThreshold(days); }
 };
 
 struct WorkPeriodTotals {
-    int first = 0; // its first and last day
-    int last = 0;
+    DayNumber first = 0; // its first and last day
+    DayNumber last = 0;
     Hours threshold;
     Hours scheduled; // the user's duty days by the rotation, own RDOs excluded, × the shift length
     Hours leave;     // leave is not time worked
@@ -53,14 +53,14 @@ struct WorkPeriodTotals {
 // Every work period that has a day from first to last, whole and in order. The bank of
 // compensatory time runs from openingBank at the start of the first period listed.
 std::vector<WorkPeriodTotals> WorkPeriodsBetween(std::span<const Entry> entries, const UserProfile& profile,
-                                                 Hours shiftLength, const WorkPeriodRule& rule, int first, int last,
-                                                 Hours openingBank = {});
+                                                 Hours shiftLength, const WorkPeriodRule& rule, DayNumber first,
+                                                 DayNumber last, Hours openingBank = {});
 
 // The first day of the work period that holds day.
-int WorkPeriodFirstDay(const WorkPeriodRule& rule, int day);
+DayNumber WorkPeriodFirstDay(const WorkPeriodRule& rule, DayNumber day);
 
 // The first payday on or after a work period's last day, when its overtime is paid.
-int OvertimePayday(int periodLast);
+DayNumber OvertimePayday(DayNumber periodLast);
 
 // What the user is paid at, as the settings hold it; each amount absent until set.
 struct PayRates {
@@ -92,7 +92,7 @@ struct PayPeriodPay {
 };
 
 // The pay stub recorded on a day, or nothing.
-const Entry* PayStubOn(int day, std::span<const Entry> entries);
+const Entry* PayStubOn(DayNumber day, std::span<const Entry> entries);
 
 // One figure per pay period, in their order. A pay period's payday is the first on or
 // after its last day; the overtime of every work period whose OvertimePayday is that day

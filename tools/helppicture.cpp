@@ -316,7 +316,7 @@ std::vector<tenvik::records::Entry> MarkedDayEntries()
     std::vector<tenvik::records::Entry> entries;
     for (const MarkedDay& marked : MarkedDays) {
         tenvik::records::Entry entry;
-        entry.day = static_cast<int>(tenvik::WholeDay(tenvik::EncodeDate(2026, 12, marked.day)));
+        entry.day = tenvik::EncodeDate(2026, 12, marked.day);
         entry.kind = marked.kind;
         entry.colleague = "Dana Ruiz";
         entry.hours = tenvik::records::Hours::Whole(marked.kind == tenvik::records::EntryKind::Note ? 0 : 12);

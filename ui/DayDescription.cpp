@@ -63,11 +63,10 @@ QString dayDescription(const DaySpeech& speech, DayNumber date, const DayMarks& 
     // Only while work periods are on: the marks hold none otherwise.
     if (marks.workPeriodStart)
         parts << TMainForm::tr("a work period begins");
-    const int day = static_cast<int>(WholeDay(date));
     for (const records::Entry& entry : entries) {
-        if (entry.day != day)
+        if (entry.day != date)
             continue;
-        const auto stub = payStubs.find(day);
+        const auto stub = payStubs.find(date);
         if (entry.kind == records::EntryKind::PayStub && stub != payStubs.end()) {
             QString said = PayStubCheckText(stub->second);
             if (!entry.text.empty())

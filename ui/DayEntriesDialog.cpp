@@ -52,7 +52,7 @@ void selectData(QComboBox& box, Enum value)
 
 } // namespace
 
-DayEntriesDialog::DayEntriesDialog(records::EntryStore& store, int day, const QString& dayTitle,
+DayEntriesDialog::DayEntriesDialog(records::EntryStore& store, DayNumber day, const QString& dayTitle,
                                    records::Hours shiftLength, QWidget* parent)
     : QDialog(parent), m_store(store), m_day(day), m_shiftLength(shiftLength)
 {

@@ -33,7 +33,7 @@ class EntryStore;
 class DayEntriesDialog : public QDialog {
     Q_OBJECT
 public:
-    DayEntriesDialog(records::EntryStore& store, int day, const QString& dayTitle, records::Hours shiftLength,
+    DayEntriesDialog(records::EntryStore& store, DayNumber day, const QString& dayTitle, records::Hours shiftLength,
                      QWidget* parent = nullptr);
 
     // The day's entries as the list shows them.
@@ -86,7 +86,7 @@ private:
     bool apply(const std::function<std::optional<records::EntryProblem>()>& change);
 
     records::EntryStore& m_store;
-    int m_day;
+    DayNumber m_day;
     records::Hours m_shiftLength;
     std::vector<records::Entry> m_entries;
     QFormLayout* m_form = nullptr;

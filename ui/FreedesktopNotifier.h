@@ -29,7 +29,7 @@ private slots:
 
 private:
     std::unique_ptr<ReminderNotifier> m_fallback;
-    QHash<uint, int> m_dayOfNotification; // the notifications on screen and their days
+    QHash<uint, DayNumber> m_dayOfNotification; // the notifications on screen and their days
 };
 
 } // namespace tenvik

@@ -145,7 +145,7 @@ public:
     void readShownEntries();
     // The user's entries of the days first to last for the reminders, opening the records
     // quietly when their file is there and sound, as the refresh does; none otherwise.
-    std::vector<records::Entry> entriesForReminders(int first, int last);
+    std::vector<records::Entry> entriesForReminders(DayNumber first, DayNumber last);
 
     // The tray icon, with the reminders, while the Tray setting is on and the desktop has a
     // tray; then closing the window leaves the program running there. Made, dropped or
@@ -158,7 +158,7 @@ public:
     void showFromTray();
     // The window back from the tray on a day, with that day's entries open: a reminder's
     // action and the tray menu's "Today's Entries".
-    void openDayFromTray(int day);
+    void openDayFromTray(DayNumber day);
 
     // Every rectangle and text of the window in creation order (each cell's rectangle right
     // before its two texts): the order the refresh pass paints them in.
@@ -228,7 +228,7 @@ protected:
 
 private:
     // ShownPayStubs for the days first to last, whose entries ShownEntries holds.
-    void checkShownPayStubs(int first, int last);
+    void checkShownPayStubs(DayNumber first, DayNumber last);
     // One builder per page and band; they fill the fields above and m_paintOrder.
     void buildCalendarPage();
     void buildSettingsPage();

@@ -112,7 +112,7 @@ void TMainForm::miExportCalendarClick()
         if (store == nullptr)
             return;
         try {
-            entries = store->EntriesBetween(static_cast<int>(WholeDay(first)), static_cast<int>(WholeDay(last)));
+            entries = store->EntriesBetween(first, last);
         } catch (const records::DatabaseError& error) {
             reportError(tr("Your records could not be read: %1").arg(QString::fromUtf8(error.what())));
             return;

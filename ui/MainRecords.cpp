@@ -161,8 +161,8 @@ void TMainForm::readShownEntries()
     m_state->ShownPayStubs.clear();
     if (!m_records && (!m_readsRecords || !openRecordsIfThere()))
         return;
-    const int first = static_cast<int>(WholeDay(m_state->CellDates.front()));
-    const int last = static_cast<int>(WholeDay(m_state->CellDates.back()));
+    const DayNumber first = m_state->CellDates.front();
+    const DayNumber last = m_state->CellDates.back();
     try {
         m_state->ShownEntries = m_records->EntriesBetween(first, last);
         checkShownPayStubs(first, last);
@@ -173,9 +173,9 @@ void TMainForm::readShownEntries()
     }
 }
 
-void TMainForm::checkShownPayStubs(int first, int last)
+void TMainForm::checkShownPayStubs(DayNumber first, DayNumber last)
 {
-    std::vector<int> paydays;
+    std::vector<DayNumber> paydays;
     for (const records::Entry& entry : m_state->ShownEntries) {
         if (entry.kind == records::EntryKind::PayStub)
             paydays.push_back(entry.day);
@@ -186,13 +186,13 @@ void TMainForm::checkShownPayStubs(int first, int last)
     const std::vector<records::Entry> reaching = m_records->EntriesBetween(first - PayLookBack, last);
     const UserProfile profile = m_state->profile();
     const records::Hours shiftLength = records::Hours::Whole(spnShiftHours->value());
-    for (const int payday : paydays) {
+    for (const DayNumber payday : paydays) {
         if (const auto pay = PayOnPayday(payday, reaching, profile, shiftLength, m_state->workPay))
             m_state->ShownPayStubs.emplace(payday, *pay);
     }
 }
 
-std::vector<records::Entry> TMainForm::entriesForReminders(int first, int last)
+std::vector<records::Entry> TMainForm::entriesForReminders(DayNumber first, DayNumber last)
 {
     if (!openRecordsIfThere())
         return {};
@@ -227,10 +227,9 @@ void TMainForm::openDayEntries()
     records::EntryStore* store = recordsStore();
     if (store == nullptr)
         return;
-    const int day = static_cast<int>(WholeDay(m_state->CurrentDate));
     const QString title =
         environment().longDateLocale.toString(DayNumberToQDate(m_state->CurrentDate), QLocale::LongFormat);
-    DayEntriesDialog dialog(*store, day, title, records::Hours::Whole(spnShiftHours->value()), this);
+    DayEntriesDialog dialog(*store, m_state->CurrentDate, title, records::Hours::Whole(spnShiftHours->value()), this);
     if (m_environment.runDialog)
         m_environment.runDialog(dialog);
     else
@@ -245,8 +244,7 @@ void TMainForm::miMyRecordsClick()
     if (store == nullptr)
         return;
     RecordsSummaryDialog dialog(*store, windowProfile(*this), CalendarYear(m_state->CurrentDate),
-                                static_cast<int>(WholeDay(TodayDate(*m_state->TheClock))), spnShiftHours->value(),
-                                m_state->workPay, this);
+                                TodayDate(*m_state->TheClock), spnShiftHours->value(), m_state->workPay, this);
     if (m_environment.runDialog)
         m_environment.runDialog(dialog);
     else

@@ -99,9 +99,8 @@ void paintEntryMarks(DayCell& cell, DayNumber date, TAlphaColor cellFill, const 
 {
     CellMarks shown;
     if (on.entryMarks) {
-        const int day = static_cast<int>(WholeDay(date));
-        const records::EntryMarks marks = records::EntryMarksOf(day, state.ShownEntries);
-        const auto stub = state.ShownPayStubs.find(day);
+        const records::EntryMarks marks = records::EntryMarksOf(date, state.ShownEntries);
+        const auto stub = state.ShownPayStubs.find(date);
         shown = {marks.trade, marks.leave, marks.extra, marks.note,
                  stub != state.ShownPayStubs.end() && stub->second.Differs()};
     }

@@ -56,7 +56,7 @@ void TMainForm::showFromTray()
     activateWindow();
 }
 
-void TMainForm::openDayFromTray(int day)
+void TMainForm::openDayFromTray(DayNumber day)
 {
     showFromTray();
     // A dialog already open keeps what the user is doing in it; the window comes up

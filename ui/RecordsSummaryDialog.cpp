@@ -27,7 +27,7 @@ using records::Hours;
 
 namespace {
 
-QString shortDateText(int day)
+QString shortDateText(DayNumber day)
 {
     return FromStd(records::FormatIsoDay(day));
 }
@@ -84,8 +84,9 @@ QTableWidget* newTable(QWidget* parent, const char* name, const QStringList& hea
 
 } // namespace
 
-RecordsSummaryDialog::RecordsSummaryDialog(records::EntryStore& store, const UserProfile& profile, int year, int today,
-                                           int shiftHours, const WorkPaySettings& workPay, QWidget* parent)
+RecordsSummaryDialog::RecordsSummaryDialog(records::EntryStore& store, const UserProfile& profile, int year,
+                                           DayNumber today, int shiftHours, const WorkPaySettings& workPay,
+                                           QWidget* parent)
     : QDialog(parent), m_store(store), m_profile(profile), m_year(year), m_today(today), m_shiftHours(shiftHours),
       m_workPay(workPay)
 {
@@ -223,8 +224,8 @@ void RecordsSummaryDialog::fillTrades()
 
 void RecordsSummaryDialog::fillLeave()
 {
-    const std::vector<records::Entry> year = m_store.EntriesBetween(
-        static_cast<int>(WholeDay(EncodeDate(m_year, 1, 1))), static_cast<int>(WholeDay(EncodeDate(m_year, 12, 31))));
+    const std::vector<records::Entry> year =
+        m_store.EntriesBetween(EncodeDate(m_year, 1, 1), EncodeDate(m_year, 12, 31));
     const records::LeaveByKind taken = records::LeaveTakenIn(year, m_year);
     tblLeave->setRowCount(static_cast<int>(records::AllLeaveKinds.size()));
     for (std::size_t i = 0; i < records::AllLeaveKinds.size(); ++i) {
@@ -253,8 +254,7 @@ void RecordsSummaryDialog::fillPayPeriods()
     // overtime paid with it into the work periods around it.
     constexpr int Around = 2 * records::MaxWorkPeriodDays;
     const std::vector<records::Entry> entries =
-        m_store.EntriesBetween(static_cast<int>(WholeDay(EncodeDate(m_year, 1, 1))) - Around,
-                               static_cast<int>(WholeDay(EncodeDate(m_year, 12, 31))) + Around);
+        m_store.EntriesBetween(EncodeDate(m_year, 1, 1) - Around, EncodeDate(m_year, 12, 31) + Around);
     const Hours shiftLength = Hours::Whole(m_shiftHours);
     const auto periods = records::PayPeriodsOfYear(entries, m_profile, shiftLength, m_year);
     const auto pay = PayFor(periods, entries, m_profile, shiftLength, m_workPay);
@@ -311,9 +311,9 @@ void RecordsSummaryDialog::fillWorkPeriods()
     }
     // Every entry: the bank runs from the first one on.
     const std::vector<records::Entry> entries = m_store.AllEntries();
-    const auto periods = WorkPeriodsOverlapping(
-        entries, m_profile, Hours::Whole(m_shiftHours), WorkPeriodRuleOf(m_workPay, m_profile),
-        static_cast<int>(WholeDay(EncodeDate(m_year, 1, 1))), static_cast<int>(WholeDay(EncodeDate(m_year, 12, 31))));
+    const auto periods =
+        WorkPeriodsOverlapping(entries, m_profile, Hours::Whole(m_shiftHours), WorkPeriodRuleOf(m_workPay, m_profile),
+                               EncodeDate(m_year, 1, 1), EncodeDate(m_year, 12, 31));
     tblWorkPeriods->setRowCount(static_cast<int>(periods.size()));
     int row = 0;
     for (const records::WorkPeriodTotals& period : periods) {

@@ -26,8 +26,8 @@ public:
     // year: the year shown; today: today's whole day number, for the leave left today;
     // shiftHours: a duty day's hours; workPay: the work periods and the pay rates as the
     // settings hold them.
-    RecordsSummaryDialog(records::EntryStore& store, const UserProfile& profile, int year, int today, int shiftHours,
-                         const WorkPaySettings& workPay = {}, QWidget* parent = nullptr);
+    RecordsSummaryDialog(records::EntryStore& store, const UserProfile& profile, int year, DayNumber today,
+                         int shiftHours, const WorkPaySettings& workPay = {}, QWidget* parent = nullptr);
 
     // The columns of tblLeave; the starting balance and the accrual are edited in place.
     enum LeaveColumn { LeaveKindColumn, TakenColumn, StartingColumn, AccrualColumn, TodayColumn, YearEndColumn };
@@ -59,7 +59,7 @@ private:
     records::EntryStore& m_store;
     UserProfile m_profile;
     int m_year;
-    int m_today;
+    DayNumber m_today;
     int m_shiftHours;
     WorkPaySettings m_workPay;
     bool m_filling = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DayNumber.h"
+
 #include <QObject>
 #include <QString>
 
@@ -10,9 +12,9 @@
 namespace tenvik {
 
 struct ReminderNotice {
-    QString title; // what and when: "On duty tomorrow, Fri 12/11"
-    QString body;  // the detail: "A platoon, from 07:00"
-    int day = 0;   // the day it is about, which its action opens
+    QString title;     // what and when: "On duty tomorrow, Fri 12/11"
+    QString body;      // the detail: "A platoon, from 07:00"
+    DayNumber day = 0; // the day it is about, which its action opens
 
     friend bool operator==(const ReminderNotice&, const ReminderNotice&) = default;
 };
@@ -27,7 +29,7 @@ public:
 
 signals:
     // The user asked a notice to open its day.
-    void dayRequested(int day);
+    void dayRequested(tenvik::DayNumber day);
 };
 
 } // namespace tenvik

@@ -58,7 +58,8 @@ ReminderTray::ReminderTray(TMainForm& form, bool showMissed)
         (environment.makeNotifier ? environment.makeNotifier(*trayIcon) : makeDesktopNotifier(*trayIcon)).release();
     m_notifier->setParent(this);
     m_notifier->setObjectName(QStringLiteral("reminderNotifier"));
-    connect(m_notifier, &ReminderNotifier::dayRequested, &m_form, [this](int day) { m_form.openDayFromTray(day); });
+    connect(m_notifier, &ReminderNotifier::dayRequested, &m_form,
+            [this](DayNumber day) { m_form.openDayFromTray(day); });
 
     tmrReminders = new QTimer(this);
     tmrReminders->setObjectName(QStringLiteral("tmrReminders"));

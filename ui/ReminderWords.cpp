@@ -45,7 +45,7 @@ QString platoonText(const UserProfile& profile)
 
 } // namespace
 
-QString reminderDayText(int day, int today, const QLocale& locale)
+QString reminderDayText(DayNumber day, DayNumber today, const QLocale& locale)
 {
     const QString date = locale.toString(DayNumberToQDate(day), QStringLiteral("ddd ") + dayAndMonthFormat(locale));
     if (day == today)
@@ -57,7 +57,7 @@ QString reminderDayText(int day, int today, const QLocale& locale)
     return date;
 }
 
-ReminderNotice reminderNotice(const records::Reminder& reminder, int today, const UserProfile& profile,
+ReminderNotice reminderNotice(const records::Reminder& reminder, DayNumber today, const UserProfile& profile,
                               const ReminderOptions& options, std::span<const records::Entry> entries,
                               const QLocale& locale)
 {
@@ -103,15 +103,14 @@ ReminderNotice reminderNotice(const records::Reminder& reminder, int today, cons
     return notice;
 }
 
-QString trayToolTip(int today, const UserProfile& profile, const QLocale& locale)
+QString trayToolTip(DayNumber today, const UserProfile& profile, const QLocale& locale)
 {
     QStringList lines{QGuiApplication::applicationDisplayName()};
     EventKinds kinds;
     kinds.payPeriodStart = false;
     const std::vector<NextEvent> next = NextEvents(today, today - 1, profile, kinds, EventPhrases{}, {});
     for (const NextEvent& event : next) {
-        const int day = static_cast<int>(event.day);
-        const QString when = reminderDayText(day, today, locale);
+        const QString when = reminderDayText(event.day, today, locale);
         switch (event.kind) {
         case NextKind::Shift:
             //: The tray's tooltip. %1 the day: "tomorrow, Fri 12/11", %2 the platoon's letter

@@ -16,16 +16,16 @@ namespace tenvik {
 
 // A day as the reminders name it: "today, Fri 12/11", "tomorrow, Fri 12/11", "Fri 12/11",
 // the day and month in the locale's order.
-QString reminderDayText(int day, int today, const QLocale& locale);
+QString reminderDayText(DayNumber day, DayNumber today, const QLocale& locale);
 
 // What a reminder shows: what and when in the title, the detail in the body. The entries
 // are those the reminder may be about (a trade, leave or note names its own).
-ReminderNotice reminderNotice(const records::Reminder& reminder, int today, const UserProfile& profile,
+ReminderNotice reminderNotice(const records::Reminder& reminder, DayNumber today, const UserProfile& profile,
                               const ReminderOptions& options, std::span<const records::Entry> entries,
                               const QLocale& locale);
 
 // The tray icon's tooltip: the program's name, then the next own shift, RDO and payday
 // from today on, one a line; those the profile has none of are left out.
-QString trayToolTip(int today, const UserProfile& profile, const QLocale& locale);
+QString trayToolTip(DayNumber today, const UserProfile& profile, const QLocale& locale);
 
 } // namespace tenvik

@@ -18,7 +18,7 @@ public:
 
 private:
     QSystemTrayIcon& m_tray;
-    int m_lastDay = 0;
+    DayNumber m_lastDay = 0;
 };
 
 } // namespace tenvik

@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 class BackupHistoryTest : public ::testing::Test {
 protected:
     fs::path Path() const { return m_folder.Path() / RecordsFileName; }
-    static Moment At(int day, int hour = 9) { return Moment{DecodeDate(day), hour, 15, 42}; }
-    OpenedRecords OpenOn(int day, int hour = 9) { return OpenRecords(Path(), At(day, hour)); }
+    static Moment At(DayNumber day, int hour = 9) { return Moment{DecodeDate(day), hour, 15, 42}; }
+    OpenedRecords OpenOn(DayNumber day, int hour = 9) { return OpenRecords(Path(), At(day, hour)); }
 
     static std::set<std::string> NotesOf(EntryStore& store)
     {
@@ -52,7 +52,7 @@ protected:
         return ::testing::AssertionFailure() << "no backup holds the " << notes.size() << " notes";
     }
     // Moves everything committed into the file itself, where damage goes.
-    void Checkpoint(int day) { OpenOn(day, 23).store->connection().Execute("PRAGMA wal_checkpoint(TRUNCATE)"); }
+    void Checkpoint(DayNumber day) { OpenOn(day, 23).store->connection().Execute("PRAGMA wal_checkpoint(TRUNCATE)"); }
     void Damage() const { testing::WriteFileBytes(Path(), "This is not a database"); }
 
     testing::TempFolder m_folder;
@@ -65,12 +65,12 @@ protected:
 // that was in the file when it was last backed up sound.
 TEST_F(BackupHistoryTest, ASetAsideAndTwoWeeksOfOpeningsKeepTheLastGoodEntries)
 {
-    const int first = Day(2026, 11, 1);
+    const DayNumber first = Day(2026, 11, 1);
     std::set<std::string> backedUp;
     bool waiting = false;
     for (int step = 0; step < 40; ++step) {
         SCOPED_TRACE("day " + std::to_string(step));
-        const int day = first + step;
+        const DayNumber day = first + step;
         if (step == 12) {
             Checkpoint(day - 1);
             Damage();
@@ -111,7 +111,7 @@ TEST_F(BackupHistoryTest, ASetAsideAndTwoWeeksOfOpeningsKeepTheLastGoodEntries)
 
 TEST_F(BackupHistoryTest, StartingAfreshIsTheUsersChoiceAndThenBacksUpAgain)
 {
-    const int day = Day(2026, 12, 1);
+    const DayNumber day = Day(2026, 12, 1);
     OpenOn(day).store->Add(testing::Note(day, "kept in the damaged file"));
     Checkpoint(day);
     Damage();
@@ -136,7 +136,7 @@ TEST_F(BackupHistoryTest, StartingAfreshIsTheUsersChoiceAndThenBacksUpAgain)
 // first opening of a day finds it before the damage is copied into a backup.
 TEST_F(BackupHistoryTest, DamageOnlyTheFullCheckSeesIsSetAsideNotBackedUp)
 {
-    const int day = Day(2026, 12, 1);
+    const DayNumber day = Day(2026, 12, 1);
     OpenOn(day - 1);
     {
         auto opened = OpenOn(day);
@@ -166,11 +166,11 @@ TEST_F(BackupHistoryTest, DamageOnlyTheFullCheckSeesIsSetAsideNotBackedUp)
 
 TEST_F(BackupHistoryTest, AClockSetWrongNeitherDropsTodaysBackupNorOffersAFutureOne)
 {
-    const int today = Day(2026, 12, 10);
+    const DayNumber today = Day(2026, 12, 10);
     OpenOn(today - 2);
     OpenOn(today - 1).store->Add(testing::Note(today - 1, "yesterday"));
     // Twelve days' backups from a clock that ran a year ahead.
-    for (int day = today + 365; day < today + 377; ++day)
+    for (DayNumber day = today + 365; day < today + 377; day += 1)
         OpenOn(day).store->Add(testing::Note(day, "from the future"));
 
     // Set right again, the clock's today is the newest backup, never the one rotated out.
@@ -193,7 +193,7 @@ TEST_F(BackupHistoryTest, AClockSetWrongNeitherDropsTodaysBackupNorOffersAFuture
 // whatever an older version's backups left.
 TEST_F(BackupHistoryTest, BackupsLeaveNoCompanionFilesBehind)
 {
-    const int day = Day(2026, 12, 1);
+    const DayNumber day = Day(2026, 12, 1);
     OpenOn(day).store->Add(testing::Note(day, "kept"));
     auto opened = OpenOn(day + 1);
     const fs::path backup = opened.report.backupMade;
@@ -207,7 +207,7 @@ TEST_F(BackupHistoryTest, BackupsLeaveNoCompanionFilesBehind)
     fs::copy_file(backup, oldest);
     testing::WriteFileBytes(fs::path(oldest.string() + "-wal"), "");
     testing::WriteFileBytes(fs::path(oldest.string() + "-shm"), "");
-    for (int next = day + 2; next < day + 14; ++next)
+    for (DayNumber next = day + 2; next < day + 14; next += 1)
         OpenOn(next);
     for (const auto& item : fs::directory_iterator(folder)) {
         const std::string name = item.path().filename().string();
@@ -218,7 +218,7 @@ TEST_F(BackupHistoryTest, BackupsLeaveNoCompanionFilesBehind)
 
 TEST_F(BackupHistoryTest, ABackupThatCannotBeMadeIsReported)
 {
-    const int day = Day(2026, 12, 1);
+    const DayNumber day = Day(2026, 12, 1);
     OpenOn(day);
     testing::WriteFileBytes(Path().parent_path() / "backups", "a file where the folder goes");
     const auto opened = OpenOn(day + 1);

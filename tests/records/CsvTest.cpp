@@ -131,7 +131,7 @@ std::vector<std::string> Described(const std::vector<Entry>& entries)
 // chain of them, are written below the trades they settle.
 TEST_F(CsvTest, EveryShapeTheDialogMakesImportsBack)
 {
-    const int day = Day(2024, 3, 1);
+    const DayNumber day = Day(2024, 3, 1);
     const auto add = [&](const Entry& entry) {
         const auto added = Store().Add(entry);
         EXPECT_TRUE(added);

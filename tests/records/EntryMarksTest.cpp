@@ -13,7 +13,7 @@ using namespace testing;
 
 TEST(EntryMarksTest, ADayCarriesOneMarkPerKindItHolds)
 {
-    const int day = Day(2026, 12, 10);
+    const DayNumber day = Day(2026, 12, 10);
     const Entry trade = Trade(day, TradeDirection::TheyWorkedForMe, "Dana Ruiz", 24);
     const Entry leave = Leave(day, LeaveKind::Sick, 0); // no hours is still leave taken
     const Entry extra = Extra(day, ExtraKind::Callback, ExtraPay::Banked, 3);

@@ -104,7 +104,7 @@ TEST_F(EntryStoreTest, BadInputIsRefusedAndNothingChanges)
 {
     const auto owed = AddOrFail(testing::Trade(Day(2026, 3, 4), Dir::IWorkedForThem, "Bob", 24));
     const auto note = AddOrFail(testing::Note(Day(2026, 3, 5), "kept as it is"));
-    const int payday = Day(2026, 3, 13);
+    const DayNumber payday = Day(2026, 3, 13);
     AddOrFail(testing::PayStub(payday, 234567));
     const auto before = Store().AllEntries();
 
@@ -112,7 +112,7 @@ TEST_F(EntryStoreTest, BadInputIsRefusedAndNothingChanges)
         entry.hours = Hours{hundredths};
         return entry;
     };
-    const auto withDay = [](Entry entry, int day) {
+    const auto withDay = [](Entry entry, DayNumber day) {
         entry.day = day;
         return entry;
     };
@@ -220,7 +220,7 @@ TEST_F(EntryStoreTest, TheEdgesOfTheRangesAreTaken)
 // own payday is no second stub when it is edited, and another kind drops the amounts.
 TEST_F(EntryStoreTest, APayStubKeepsItsAmountsUntilItBecomesAnotherKind)
 {
-    const int payday = Day(2026, 3, 13);
+    const DayNumber payday = Day(2026, 3, 13);
     Entry stub = testing::PayStub(payday, 234567);
     stub.hours = Hours::Whole(24); // a stub holds no hours
     stub.id = AddOrFail(stub);

@@ -16,7 +16,10 @@ namespace fs = std::filesystem;
 class RecordsFileTest : public ::testing::Test {
 protected:
     fs::path Path() const { return m_folder.Path() / RecordsFileName; }
-    OpenedRecords OpenOn(int day, int hour = 9) { return OpenRecords(Path(), Moment{DecodeDate(day), hour, 15, 42}); }
+    OpenedRecords OpenOn(DayNumber day, int hour = 9)
+    {
+        return OpenRecords(Path(), Moment{DecodeDate(day), hour, 15, 42});
+    }
     testing::TempFolder m_folder;
 };
 
@@ -31,7 +34,7 @@ TEST_F(RecordsFileTest, ItLivesBesideTheSettingsFile)
 
 TEST_F(RecordsFileTest, TheFirstOpeningOfADayBacksUpAndTenBackupsStay)
 {
-    const int first = Day(2026, 12, 1);
+    const DayNumber first = Day(2026, 12, 1);
     EXPECT_EQ(OpenOn(first).report.state, OpenReport::State::Created);
     {
         auto opened = OpenOn(first);
@@ -40,7 +43,7 @@ TEST_F(RecordsFileTest, TheFirstOpeningOfADayBacksUpAndTenBackupsStay)
         opened.store->Add(testing::Note(first, "after the first backup"));
     }
     EXPECT_EQ(OpenOn(first, 18).report.backupMade, fs::path()); // once a day
-    for (int day = first + 1; day < first + 12; ++day)
+    for (DayNumber day = first + 1; day < first + 12; day += 1)
         OpenOn(day);
 
     const auto backups = BackupsOf(Path(), DecodeDate(first + 11));
@@ -56,7 +59,7 @@ TEST_F(RecordsFileTest, TheFirstOpeningOfADayBacksUpAndTenBackupsStay)
 
 TEST_F(RecordsFileTest, ADamagedFileIsSetAsideAndTheNewestBackupOffered)
 {
-    const int day = Day(2026, 12, 1);
+    const DayNumber day = Day(2026, 12, 1);
     OpenOn(day).store->Add(testing::Note(day, "in yesterday's backup"));
     OpenOn(day + 1); // backs up the note
     OpenOn(day + 1).store->Add(testing::Note(day + 1, "lost with the damage"));
@@ -108,7 +111,7 @@ TEST_F(RecordsFileTest, ADamagedFileIsSetAsideAndTheNewestBackupOffered)
 // read is left for the user's own opening, which says what became of it.
 TEST_F(RecordsFileTest, OpeningOnlyIfSoundMakesNothingAndLeavesABadFileAlone)
 {
-    const int day = Day(2026, 12, 1);
+    const DayNumber day = Day(2026, 12, 1);
     const Moment now{DecodeDate(day), 9, 15, 42};
     EXPECT_EQ(OpenRecordsIfSound(Path(), now).store, nullptr);
     EXPECT_FALSE(fs::exists(Path()));
@@ -147,7 +150,7 @@ TEST_F(RecordsFileTest, OpeningOnlyIfSoundMakesNothingAndLeavesABadFileAlone)
 
 TEST_F(RecordsFileTest, ADamagedBackupIsRefusedAndChangesNothing)
 {
-    const int day = Day(2026, 12, 1);
+    const DayNumber day = Day(2026, 12, 1);
     auto opened = OpenOn(day);
     opened.store->Add(testing::Note(day, "stays"));
     const fs::path broken = m_folder.Path() / "broken.db";

@@ -11,12 +11,12 @@
 // Short ways to make the entries and the database the records tests work on.
 namespace tenvik::testing {
 
-inline int Day(int year, int month, int day)
+inline DayNumber Day(int year, int month, int day)
 {
-    return static_cast<int>(WholeDay(EncodeDate(year, month, day)));
+    return EncodeDate(year, month, day);
 }
 
-inline records::Entry Trade(int day, records::TradeDirection direction, std::string colleague, double hours,
+inline records::Entry Trade(DayNumber day, records::TradeDirection direction, std::string colleague, double hours,
                             std::optional<std::int64_t> paysBack = std::nullopt)
 {
     records::Entry entry;
@@ -29,7 +29,7 @@ inline records::Entry Trade(int day, records::TradeDirection direction, std::str
     return entry;
 }
 
-inline records::Entry Leave(int day, records::LeaveKind kind, double hours)
+inline records::Entry Leave(DayNumber day, records::LeaveKind kind, double hours)
 {
     records::Entry entry;
     entry.day = day;
@@ -39,7 +39,7 @@ inline records::Entry Leave(int day, records::LeaveKind kind, double hours)
     return entry;
 }
 
-inline records::Entry Extra(int day, records::ExtraKind kind, records::ExtraPay pay, double hours)
+inline records::Entry Extra(DayNumber day, records::ExtraKind kind, records::ExtraPay pay, double hours)
 {
     records::Entry entry;
     entry.day = day;
@@ -50,7 +50,7 @@ inline records::Entry Extra(int day, records::ExtraKind kind, records::ExtraPay 
     return entry;
 }
 
-inline records::Entry Note(int day, std::string text)
+inline records::Entry Note(DayNumber day, std::string text)
 {
     records::Entry entry;
     entry.day = day;
@@ -60,7 +60,7 @@ inline records::Entry Note(int day, std::string text)
 }
 
 // A pay stub of gross cents, with an overtime line when given. day must be a payday.
-inline records::Entry PayStub(int day, std::int64_t grossCents, std::optional<std::int64_t> overtimeCents = {})
+inline records::Entry PayStub(DayNumber day, std::int64_t grossCents, std::optional<std::int64_t> overtimeCents = {})
 {
     records::Entry entry;
     entry.day = day;

@@ -40,12 +40,12 @@ UserProfile GroupA1()
     return profile;
 }
 
-int March(int day)
+DayNumber March(int day)
 {
     return Day(2027, 3, day);
 }
 
-Reminder At(Kind kind, int day, LocalMoment due, std::int64_t entry = 0)
+Reminder At(Kind kind, DayNumber day, LocalMoment due, std::int64_t entry = 0)
 {
     return {kind, day, due, entry};
 }

@@ -95,7 +95,7 @@ TEST_F(SchemaTest, AVersion2FileKeepsEverythingAndTakesPayStubs)
     EXPECT_EQ(store.connection().QueryInt("SELECT count(*) FROM pragma_foreign_key_check"), 0);
 
     // 16 February 2024 is a payday: one pay stub, and the table itself refuses a second.
-    const int payday = Day(2024, 2, 16);
+    const DayNumber payday = Day(2024, 2, 16);
     const auto stub = store.Add(testing::PayStub(payday, 234567, 12000));
     ASSERT_TRUE(stub);
     EXPECT_EQ(store.Find(stub.id)->stubOvertime, Money{12000});

@@ -85,12 +85,12 @@ TEST(LeaveSummary, BalanceTodayAndAtYearEnd)
     // Pay periods from the default start (Sunday 20 December 2020) begin in 2024 on
     // 14 January and every 14 days after it: 5 of them up to 15 March, 26 in the year.
     const UserProfile profile;
-    const int today = Day(2024, 3, 15);
+    const DayNumber today = Day(2024, 3, 15);
     struct Case {
         const char* name;
         LeaveKind kind;
         LeaveAccount account;
-        int today;
+        DayNumber today;
         LeaveBalance expected;
     };
     const Case cases[] = {
@@ -196,9 +196,9 @@ TEST(PayPeriodTotals, EachPaydayPaysThePeriodThatEndedLast)
 {
     struct Case {
         const char* name;
-        int payPeriodStart;
-        int payday;
-        std::optional<int> paidFirst; // the first day of the period paid
+        DayNumber payPeriodStart;
+        DayNumber payday;
+        std::optional<DayNumber> paidFirst; // the first day of the period paid
     };
     const Case cases[] = {
         {"periods from a Sunday", Day(2023, 12, 31), Day(2024, 1, 19), Day(2023, 12, 31)},

@@ -20,9 +20,9 @@ using testing::Day;
 
 // Hours worked put down as extra hours on the days of a week, at most 24 a day, for a
 // member with no group, whose schedule adds nothing.
-void AddWeek(std::vector<Entry>& entries, int weekFirst, int hours)
+void AddWeek(std::vector<Entry>& entries, DayNumber weekFirst, int hours)
 {
-    for (int day = weekFirst; hours > 0; ++day) {
+    for (DayNumber day = weekFirst; hours > 0; day += 1) {
         const int today = std::min(hours, 24);
         entries.push_back(testing::Extra(day, ExtraKind::Overtime, ExtraPay::Paid, today));
         hours -= today;
@@ -40,7 +40,7 @@ TEST(WorkPeriods, TheFederalThresholdFollowsThePeriodsLength)
 // the maximum); on 14-day periods the first owes 160 − 106 = 54 hours and the second none.
 TEST(WorkPeriods, TheSameWeeksOweNothingIn28DaysAnd54HoursIn14)
 {
-    const int first = Day(2026, 1, 4); // a Sunday
+    const DayNumber first = Day(2026, 1, 4); // a Sunday
     std::vector<Entry> entries;
     const int weeks[] = {80, 80, 52, 0};
     for (int week = 0; week < 4; ++week)
@@ -72,11 +72,11 @@ TEST(WorkPeriods, ScheduledHoursLeaveExtraAndTradesOverAYearEnd)
 {
     UserProfile profile;
     profile.group = "A2";
-    const int anchor = Day(2026, 12, 20);
+    const DayNumber anchor = Day(2026, 12, 20);
     const WorkPeriodRule rule{27, anchor, {}};
     int dutyDays = 0;
-    int dutyDay = 0;
-    for (int day = anchor; day < anchor + 27; ++day) {
+    DayNumber dutyDay = 0;
+    for (DayNumber day = anchor; day < anchor + 27; day += 1) {
         if (MarksFor(day, profile).onDuty) {
             ++dutyDays;
             dutyDay = dutyDay == 0 ? day : dutyDay;
@@ -105,7 +105,7 @@ TEST(WorkPeriods, ScheduledHoursLeaveExtraAndTradesOverAYearEnd)
     EXPECT_EQ(period.HoursWorked(), Hours::Whole(24 * (dutyDays - 1)) + Hours{450});
     EXPECT_EQ(period.Overtime(), period.HoursWorked() - Hours::Whole(204));
     // Paid with the first payday on or after its last day.
-    const int payday = OvertimePayday(period.last);
+    const DayNumber payday = OvertimePayday(period.last);
     EXPECT_GE(payday, period.last);
     EXPECT_LT(payday, period.last + PayPeriodLength);
     EXPECT_TRUE(IsPayday(payday));
@@ -138,7 +138,7 @@ TEST(WorkPeriods, TheGridsStartMarkIsEachPeriodsFirstDay)
             WorkPeriodsBetween({}, UserProfile{}, Hours::Whole(24), rule, Day(2025, 12, 1), Day(2026, 6, 30));
         for (const WorkPeriodTotals& period : periods) {
             EXPECT_TRUE(IsWorkPeriodStart(period.first, cycle)) << period.first;
-            for (int day = period.first + 1; day <= period.last; ++day)
+            for (DayNumber day = period.first + 1; day <= period.last; day += 1)
                 EXPECT_FALSE(IsWorkPeriodStart(day, cycle)) << day;
         }
     }
@@ -148,7 +148,7 @@ TEST(WorkPeriods, TheGridsStartMarkIsEachPeriodsFirstDay)
 // go over is owed in money; compensatory leave draws it down.
 TEST(WorkPeriods, TheCompensatoryBankStopsAtItsCap)
 {
-    const int first = Day(2026, 3, 1);
+    const DayNumber first = Day(2026, 3, 1);
     const WorkPeriodRule rule{14, first, {}};
     const std::vector<Entry> entries = {
         testing::Extra(first + 2, ExtraKind::Overtime, ExtraPay::Banked, 10),    // 15 earned
@@ -186,9 +186,9 @@ TEST(WorkPeriods, APayPeriodIsPaidTheOvertimeOfItsPaydayAndItsPaidExtraHours)
     payPeriod.last = Day(2026, 1, 17);
     payPeriod.extra = Hours::Whole(10);
     payPeriod.extraPaid = Hours::Whole(4); // the other 6 were banked
-    const int payday = OvertimePayday(payPeriod.last);
+    const DayNumber payday = OvertimePayday(payPeriod.last);
     ASSERT_TRUE(IsPayday(payday));
-    const auto workPeriod = [](int last, int overtimeHours) {
+    const auto workPeriod = [](DayNumber last, int overtimeHours) {
         WorkPeriodTotals period;
         period.last = last;
         period.threshold = Hours::Whole(100);

@@ -14,7 +14,7 @@ inline std::int64_t UtcMinute(int year, int month, int day, int hour, int minute
 
 inline LocalMoment Local(int year, int month, int day, int hour, int minute = 0)
 {
-    return {static_cast<int>(EncodeDate(year, month, day)), hour * 60 + minute};
+    return {EncodeDate(year, month, day), hour * 60 + minute};
 }
 
 class OneSummerZone final : public ZoneRules {

@@ -38,7 +38,7 @@ std::string FileBytes(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-Entry Trade(int day, records::TradeDirection direction, const std::string& colleague, int hours)
+Entry Trade(DayNumber day, records::TradeDirection direction, const std::string& colleague, int hours)
 {
     Entry entry;
     entry.day = day;
@@ -107,7 +107,7 @@ TEST_F(DayEntriesTest, EveryWayInOpensTheSelectedDaysEntriesAndTheRecordsOnlyThe
 
 TEST_F(DayEntriesTest, ADamagedFileIsToldAndTheNewestBackupRestoredOnYes)
 {
-    const int day = static_cast<int>(WholeDay(Today));
+    const DayNumber day = Today;
     {
         auto opened = openRecordsOn({2026, 12, 8});
         opened.store->Add(Trade(day, records::TradeDirection::IWorkedForThem, "Dana Ruiz", 24));
@@ -154,7 +154,7 @@ TEST_F(DayEntriesTest, ADamagedFileIsToldAndTheNewestBackupRestoredOnYes)
 // restores a backup or starts afresh; meanwhile nothing is backed up in the good ones' place.
 TEST_F(DayEntriesTest, ASetAsideIsOfferedAtEveryStartUntilTheUserChooses)
 {
-    const int day = static_cast<int>(WholeDay(Today));
+    const DayNumber day = Today;
     {
         auto opened = openRecordsOn({2026, 12, 8});
         opened.store->Add(Trade(day, records::TradeDirection::IWorkedForThem, "Dana Ruiz", 24));
@@ -242,7 +242,7 @@ protected:
 
     QTemporaryDir m_folder;
     std::unique_ptr<records::EntryStore> m_store;
-    int m_day = static_cast<int>(WholeDay(Today));
+    DayNumber m_day = Today;
 };
 
 TEST_F(DayEntriesDialogTest, EachKindIsAddedEditedAndDeleted)
@@ -372,7 +372,7 @@ TEST_F(DayEntriesDialogTest, APayStubIsOfferedOnPaydaysOnly)
         return Widgets(d).cbKind->findData(static_cast<int>(EntryKind::PayStub)) >= 0;
     };
     EXPECT_FALSE(offersStub(*dialog())); // 10 December 2026, a Thursday
-    m_day = static_cast<int>(WholeDay(Day(2026, 12, 18)));
+    m_day = Day(2026, 12, 18);
     ASSERT_TRUE(IsPayday(m_day));
     auto d = dialog();
     ASSERT_TRUE(offersStub(*d));

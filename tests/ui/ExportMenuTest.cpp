@@ -228,7 +228,7 @@ TEST_F(ExportMenuWindowTest, ExportToCalendarAddsTheEntriesOnlyWhenAsked)
     EXPECT_EQ(readOutput(QStringLiteral("mine.ics")).find("My entries"), std::string::npos);
 
     records::Entry trade;
-    trade.day = static_cast<int>(WholeDay(Today + 3));
+    trade.day = Today + 3;
     trade.kind = records::EntryKind::Trade;
     trade.colleague = "Dana Ruiz";
     trade.hours = records::Hours::Whole(24);

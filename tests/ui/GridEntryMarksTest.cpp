@@ -33,7 +33,7 @@ using records::EntryKind;
 Entry NoteOn(DayNumber day, std::string text)
 {
     Entry entry;
-    entry.day = static_cast<int>(day);
+    entry.day = day;
     entry.kind = EntryKind::Note;
     entry.text = std::move(text);
     return entry;
@@ -42,7 +42,7 @@ Entry NoteOn(DayNumber day, std::string text)
 Entry TradeOn(DayNumber day)
 {
     Entry entry;
-    entry.day = static_cast<int>(day);
+    entry.day = day;
     entry.kind = EntryKind::Trade;
     entry.direction = records::TradeDirection::TheyWorkedForMe;
     entry.colleague = "Sam Ito";
@@ -240,7 +240,7 @@ TEST_F(GridEntryMarksTest, APayStubThatDiffersIsCrossedOnItsPaydayAndSaid)
 {
     const DayNumber payday = Day(2026, 12, 18);
     Entry stub;
-    stub.day = static_cast<int>(WholeDay(payday));
+    stub.day = payday;
     stub.kind = EntryKind::PayStub;
     stub.stubGross = Money{300000};
     stub.id = otherWindowsRecords()->Add(stub).id;

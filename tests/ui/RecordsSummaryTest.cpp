@@ -51,7 +51,7 @@ protected:
         m_profile.group = "A1";
     }
 
-    std::int64_t add(int day, EntryKind kind, auto&& fill)
+    std::int64_t add(DayNumber day, EntryKind kind, auto&& fill)
     {
         Entry entry;
         entry.day = day;
@@ -65,8 +65,7 @@ protected:
 
     std::unique_ptr<RecordsSummaryDialog> dialog(const WorkPaySettings& workPay = {})
     {
-        return std::make_unique<RecordsSummaryDialog>(*m_store, m_profile, 2026, static_cast<int>(WholeDay(Today)), 24,
-                                                      workPay);
+        return std::make_unique<RecordsSummaryDialog>(*m_store, m_profile, 2026, Today, 24, workPay);
     }
 
     static QStringList Row(const QTableWidget& table, int row)
@@ -80,7 +79,7 @@ protected:
     QTemporaryDir m_folder;
     std::unique_ptr<records::EntryStore> m_store;
     UserProfile m_profile;
-    const int m_day = static_cast<int>(WholeDay(Today));
+    const DayNumber m_day = Today;
 };
 
 TEST_F(RecordsSummaryTest, TradesShowWhoOwesWhomAndTheOpenTrades)
@@ -263,11 +262,10 @@ TEST_F(RecordsSummaryTest, PayStubsStandBesideTheExpectedGrossAndTheOnesThatDiff
         {Day(2026, 3, 27), 301520, QStringLiteral("+15.20"), true},
     };
     for (const Case& c : cases)
-        add(static_cast<int>(WholeDay(c.payday)), EntryKind::PayStub,
-            [&](Entry& e) { e.stubGross = Money{c.stubCents}; });
+        add(c.payday, EntryKind::PayStub, [&](Entry& e) { e.stubGross = Money{c.stubCents}; });
     // A period pays on the Friday six days after its last day.
     const auto rowPaidOn = [](const QTableWidget& table, DayNumber payday) {
-        const int last = static_cast<int>(WholeDay(payday)) - 6;
+        const DayNumber last = payday - 6;
         for (int row = 0; row < table.rowCount(); ++row) {
             if (table.item(row, 2)->text() == QString::fromStdString(records::FormatIsoDay(last)))
                 return row;

@@ -37,7 +37,7 @@ class RecordingNotifier final : public ReminderNotifier {
 public:
     explicit RecordingNotifier(std::vector<ReminderNotice>& shown) : m_shown(shown) {}
     void show(const ReminderNotice& notice) override { m_shown.push_back(notice); }
-    void click(int day) { emit dayRequested(day); }
+    void click(DayNumber day) { emit dayRequested(day); }
 
 private:
     std::vector<ReminderNotice>& m_shown;
@@ -104,7 +104,7 @@ protected:
     void addNote(DayNumber day, const std::string& text) const
     {
         records::Entry note;
-        note.day = static_cast<int>(day);
+        note.day = day;
         note.kind = records::EntryKind::Note;
         note.text = text;
         ASSERT_TRUE(otherWindowsRecords()->Add(note));
@@ -140,7 +140,7 @@ TEST_F(TrayTest, TheShiftReminderComesAtItsTimeWithTheDayAndPlatoon)
     fireAt(UtcMinute(2026, 12, 11, 1));
     const std::vector<ReminderNotice> expected{{QStringLiteral("On duty tomorrow, Fri 12/11"),
                                                 QStringLiteral("%1 platoon, from 07:00").arg(platoon),
-                                                static_cast<int>(Day(2026, 12, 11))}};
+                                                Day(2026, 12, 11)}};
     EXPECT_EQ(m_shown, expected);
     // Nothing more before the midnight after, which refreshes the tooltip.
     EXPECT_EQ(timer()->interval(), 4 * HourMs);
@@ -254,13 +254,13 @@ TEST_F(TrayTest, AReminderMissedWhileAwayIsShownOnceAtTheNextStart)
     writeSettings("[Config]\nTray=1\nRemindNotes=1\nShiftReminderTime=20:00\n");
     addNote(Day(2026, 12, 11), "Station 4");
     const std::filesystem::path statePath = FilePathOf(configPath(QStringLiteral("Quorvell/Tenvik/ReminderState.ini")));
-    m_fileStore->Replace(statePath, records::ReminderStateText(MomentOn(static_cast<int>(Day(2026, 12, 10)), {9, 0})));
+    m_fileStore->Replace(statePath, records::ReminderStateText(MomentOn(Day(2026, 12, 10), {9, 0})));
     setNow(UtcMinute(2026, 12, 11, 3)); // 22:00 on the 10th, two hours after it was due
 
     openWithTray(Show::No);
     ASSERT_EQ(m_shown.size(), 1U);
     EXPECT_EQ(m_shown[0].title, QStringLiteral("Note for tomorrow, Fri 12/11"));
-    EXPECT_EQ(records::ReadLastRun(*m_fileStore, statePath), MomentOn(static_cast<int>(Day(2026, 12, 10)), {22, 0}));
+    EXPECT_EQ(records::ReadLastRun(*m_fileStore, statePath), MomentOn(Day(2026, 12, 10), {22, 0}));
 
     setNow(UtcMinute(2026, 12, 11, 3, 5));
     openWithTray(Show::No);
@@ -273,7 +273,7 @@ TEST_F(TrayTest, ATrayTurnedOnLaterShowsNothingMissed)
     writeSettings("[Config]\nRemindNotes=1\nShiftReminderTime=20:00\n");
     addNote(Day(2026, 12, 11), "Station 4");
     const std::filesystem::path statePath = FilePathOf(configPath(QStringLiteral("Quorvell/Tenvik/ReminderState.ini")));
-    m_fileStore->Replace(statePath, records::ReminderStateText(MomentOn(static_cast<int>(Day(2026, 12, 10)), {9, 0})));
+    m_fileStore->Replace(statePath, records::ReminderStateText(MomentOn(Day(2026, 12, 10), {9, 0})));
     setNow(UtcMinute(2026, 12, 11, 3));
     TMainForm& form = openWithTray(Show::No);
     ASSERT_FALSE(form.inTray());
@@ -291,7 +291,7 @@ TEST_F(TrayTest, AReminderOpensItsDayInTheWindow)
     form.close();
     ASSERT_NE(m_notifier, nullptr);
 
-    m_notifier->click(static_cast<int>(Day(2027, 1, 5)));
+    m_notifier->click(Day(2027, 1, 5));
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(probe().CurrentDate(), Day(2027, 1, 5));
     EXPECT_EQ(m_dialogsRun, std::vector<QString>{QStringLiteral("dlgDayEntries")});

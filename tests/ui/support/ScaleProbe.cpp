@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
         for (const auto kind : {tenvik::records::EntryKind::Trade, tenvik::records::EntryKind::Leave,
                                 tenvik::records::EntryKind::Extra, tenvik::records::EntryKind::Note}) {
             tenvik::records::Entry entry;
-            entry.day = static_cast<int>(day);
+            entry.day = day;
             entry.kind = kind;
             entry.colleague = "Dana Ruiz";
             entry.text = "Station 4";

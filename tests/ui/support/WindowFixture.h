@@ -160,7 +160,7 @@ protected:
     void recordEveryKind(DayNumber first, DayNumber last) const
     {
         std::vector<records::Entry> entries;
-        for (auto day = static_cast<int>(first); day <= static_cast<int>(last); ++day) {
+        for (DayNumber day = first; day <= last; day += 1) {
             for (const records::EntryKind kind : {records::EntryKind::Trade, records::EntryKind::Leave,
                                                   records::EntryKind::Extra, records::EntryKind::Note}) {
                 records::Entry entry;
