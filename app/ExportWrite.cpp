@@ -64,6 +64,17 @@ QString EventCount(std::size_t count)
     return QCoreApplication::translate("tenvik-export", "%n event(s)", nullptr, n);
 }
 
+// A periods CSV's summary line with the days its periods cover: "pay.csv: 3 pay periods,
+// 2027-01-01 to 2027-03-25".
+template<typename Periods>
+QString WithPeriodDays(const QString& counted, const Periods& periods)
+{
+    if (periods.empty())
+        return counted;
+    return QCoreApplication::translate("tenvik-export", "%1, %2 to %3")
+        .arg(counted, IsoDateText(periods.front().first), IsoDateText(periods.back().last));
+}
+
 } // namespace
 
 int WriteFiles(const ExportCommand& command, const WriteRequest& request, const Clock& clock)
@@ -136,31 +147,27 @@ int WriteFiles(const ExportCommand& command, const WriteRequest& request, const 
         const auto periods = PayPeriodsFor(request, entries, profile, shiftLength);
         const auto pay = PayFor(periods, entries, profile, shiftLength, saved.workPay);
         const int n = static_cast<int>(periods.size());
-        if (Write(command.payPeriodsCsvName, records::PayPeriodsToCsv(periods, pay), store)) {
-            QString line = QCoreApplication::translate("tenvik-export", "%1: %n pay period(s)", nullptr, n)
-                               .arg(ShownName(command.payPeriodsCsvName));
-            if (!periods.empty())
-                line = QCoreApplication::translate("tenvik-export", "%1, %2 to %3")
-                           .arg(line, IsoDateText(periods.front().first), IsoDateText(periods.back().last));
-            Print(summary, line + u'\n');
-        } else {
+        if (Write(command.payPeriodsCsvName, records::PayPeriodsToCsv(periods, pay), store))
+            Print(summary,
+                  WithPeriodDays(QCoreApplication::translate("tenvik-export", "%1: %n pay period(s)", nullptr, n)
+                                     .arg(ShownName(command.payPeriodsCsvName)),
+                                 periods)
+                      + u'\n');
+        else
             status = ExitFailure;
-        }
     }
     if (request.files.workPeriodsCsv) {
         const auto periods = WorkPeriodsFor(request, entries, profile, records::Hours::Whole(saved.shiftHours),
                                             WorkPeriodRuleOf(saved.workPay, profile));
         const int n = static_cast<int>(periods.size());
-        if (Write(command.workPeriodsCsvName, records::WorkPeriodsToCsv(periods), store)) {
-            QString line = QCoreApplication::translate("tenvik-export", "%1: %n work period(s)", nullptr, n)
-                               .arg(ShownName(command.workPeriodsCsvName));
-            if (!periods.empty())
-                line = QCoreApplication::translate("tenvik-export", "%1, %2 to %3")
-                           .arg(line, IsoDateText(periods.front().first), IsoDateText(periods.back().last));
-            Print(summary, line + u'\n');
-        } else {
+        if (Write(command.workPeriodsCsvName, records::WorkPeriodsToCsv(periods), store))
+            Print(summary,
+                  WithPeriodDays(QCoreApplication::translate("tenvik-export", "%1: %n work period(s)", nullptr, n)
+                                     .arg(ShownName(command.workPeriodsCsvName)),
+                                 periods)
+                      + u'\n');
+        else
             status = ExitFailure;
-        }
     }
     return status;
 }
